@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace listora {
+
+// The main window's document fields with their values at creation.
+struct DocumentState {
+    // Public: the search and About windows read or write these directly.
+    bool boolOpenFile = false;
+    bool boolChanged = false;
+    bool boolNew = true;
+    bool boolEmpty = true;
+    std::string strDefaultDir;
+    int16_t View_OnTop = 10; // index of "&Always On Top" in the View menu
+
+    // Private to the main window's procedures.
+    std::string strCurrentFile;
+    int16_t intPlayIndex = 0;
+    std::string fileNameText = "Untitled"; // what the file-name box shows
+};
+
+} // namespace listora

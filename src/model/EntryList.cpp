@@ -1,0 +1,182 @@
+#include "EntryList.h"
+
+#include "RuntimeError.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <algorithm>
+
+namespace listora {
+
+QCollator MakeEntryCollator() {
+    QLocale locale = QLocale::system();
+    // The C locale compares code points; a user without a locale still gets a real collation.
+    if (locale.language() == QLocale::C) {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    collator.setIgnorePunctuation(false);
+    return collator;
+}
+
+EntryList::EntryList(Order order) : order_(order) {
+    if (order_ == Order::Sorted) {
+        collator_ = std::make_unique<QCollator>(MakeEntryCollator());
+    }
+}
+
+void EntryList::CheckRoom() const {
+    if (entries_.size() >= static_cast<size_t>(kMaxEntries)) {
+        throw RuntimeError(ErrorNumber::Overflow,
+                           "The list is full: a list holds at most 32767 entries");
+    }
+}
+
+void EntryList::CheckIndex(int index, int errorNumber) const {
+    if (index < 0 || index >= static_cast<int>(entries_.size())) {
+        throw RuntimeError(errorNumber, errorNumber == ErrorNumber::InvalidPropertyIndex
+                                            ? "Invalid property array index"
+                                            : "Invalid procedure call or argument");
+    }
+}
+
+void EntryList::AddItem(std::string text) {
+    CheckRoom();
+    if (order_ == Order::Insertion) {
+        Insert(std::move(text), static_cast<int>(entries_.size()));
+        return;
+    }
+    Entry entry;
+    entry.key = collator_->sortKey(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    entry.text = std::move(text);
+    entry.serial = lastSerial_ = nextSerial_++;
+    entries_.push_back(std::move(entry));
+    if (caret_ < 0) {
+        caret_ = 0;
+    }
+    newIndex_ = -2; // known once the pending entries are merged
+    NotifyEntries();
+}
+
+void EntryList::AddItem(std::string text, int index) {
+    CheckRoom();
+    if (index < 0 || index > static_cast<int>(entries_.size())) {
+        throw RuntimeError(ErrorNumber::InvalidProcedureCall,
+                           "Invalid procedure call or argument");
+    }
+    SortPending();
+    Insert(std::move(text), index);
+}
+
+void EntryList::Insert(std::string text, int index) {
+    Entry entry;
+    if (collator_) {
+        entry.key = collator_->sortKey(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+    entry.text = std::move(text);
+    entry.serial = lastSerial_ = nextSerial_++;
+    entries_.insert(entries_.begin() + index, std::move(entry));
+    if (order_ == Order::Sorted) {
+        sortedPrefix_ = entries_.size(); // an explicit index is taken as the caller's choice
+    }
+    if (caret_ < 0) {
+        caret_ = 0;
+    } else if (index <= caret_ && entries_.size() > 1) {
+        ++caret_; // the caret stays on its entry
+    }
+    newIndex_ = index;
+    NotifyEntries();
+}
+
+void EntryList::RemoveItem(int index) {
+    SortPending();
+    CheckIndex(index, ErrorNumber::InvalidProcedureCall);
+    if (entries_[index].selected) {
+        --selCount_;
+    }
+    entries_.erase(entries_.begin() + index);
+    sortedPrefix_ = std::min(sortedPrefix_, entries_.size());
+    if (entries_.empty()) {
+        caret_ = -1;
+    } else if (index < caret_ || caret_ >= static_cast<int>(entries_.size())) {
+        --caret_;
+    }
+    newIndex_ = -1;
+    NotifyEntries();
+}
+
+void EntryList::Clear() {
+    entries_.clear();
+    sortedPrefix_ = 0;
+    selCount_ = 0;
+    caret_ = -1;
+    newIndex_ = -1;
+    NotifyEntries();
+}
+
+const std::string& EntryList::List(int index) const {
+    static const std::string empty;
+    SortPending();
+    if (index < 0 || index >= static_cast<int>(entries_.size())) {
+        return empty;
+    }
+    return entries_[index].text;
+}
+
+bool EntryList::Selected(int index) const {
+    SortPending();
+    CheckIndex(index, ErrorNumber::InvalidPropertyIndex);
+    return entries_[index].selected;
+}
+
+void EntryList::Selected(int index, bool selected) {
+    SortPending();
+    CheckIndex(index, ErrorNumber::InvalidPropertyIndex);
+    Entry& entry = entries_[index];
+    if (entry.selected == selected) {
+        return;
+    }
+    entry.selected = selected;
+    selCount_ += selected ? 1 : -1;
+    if (observer_) {
+        observer_->SelectionChanged(index);
+    }
+}
+
+int16_t EntryList::NewIndex() const {
+    SortPending();
+    return static_cast<int16_t>(newIndex_);
+}
+
+void EntryList::MoveCaret(int index) {
+    CheckIndex(index, ErrorNumber::InvalidPropertyIndex);
+    caret_ = index;
+}
+
+void EntryList::SortPending() const {
+    if (order_ != Order::Sorted || sortedPrefix_ == entries_.size()) {
+        return;
+    }
+    const auto less = [](const Entry& a, const Entry& b) { return a.key->compare(*b.key) < 0; };
+    const auto middle = entries_.begin() + static_cast<std::ptrdiff_t>(sortedPrefix_);
+    // Stable, and the merge keeps earlier entries first: each entry lands after its equals.
+    std::stable_sort(middle, entries_.end(), less);
+    std::inplace_merge(entries_.begin(), middle, entries_.end(), less);
+    sortedPrefix_ = entries_.size();
+    if (newIndex_ == -2) {
+        const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                     [this](const Entry& e) { return e.serial == lastSerial_; });
+        newIndex_ = static_cast<int>(it - entries_.begin());
+    }
+}
+
+void EntryList::NotifyEntries() {
+    if (observer_) {
+        observer_->EntriesChanged();
+    }
+}
+
+} // namespace listora

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QCollator>
+#include <QCollatorSortKey>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace listora {
+
+// Told about changes of an EntryList, so that a view can follow the model.
+class EntryListObserver {
+public:
+    virtual ~EntryListObserver() = default;
+    virtual void EntriesChanged() = 0;         // entries inserted, removed or cleared
+    virtual void SelectionChanged(int index) = 0; // one entry's selected flag changed
+};
+
+// Ordered entry texts (bytes, kept exactly as given) with a selected flag each, a caret and the
+// position of the last insertion. Indexes and counts are 16-bit: at most 32,767 entries.
+//
+// A sorted list inserts every appended entry at its place in ascending order, case-insensitive,
+// in the user's locale collation; equal entries stay next to each other in insertion order.
+// Sorting is deferred until the list is next read, so filling a sorted list costs O(n log n).
+class EntryList {
+public:
+    static constexpr int kMaxEntries = INT16_MAX;
+
+    enum class Order { Insertion, Sorted };
+
+    explicit EntryList(Order order = Order::Insertion);
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+
+    void AddItem(std::string text);
+    void AddItem(std::string text, int index);
+    void RemoveItem(int index);
+    void Clear();
+
+    // The text at index; "" for an index outside the list.
+    const std::string& List(int index) const;
+    bool Selected(int index) const;
+    void Selected(int index, bool selected);
+
+    int16_t ListCount() const { return static_cast<int16_t>(entries_.size()); }
+    int16_t SelCount() const { return static_cast<int16_t>(selCount_); }
+    int16_t ListIndex() const { return static_cast<int16_t>(caret_); }
+    int16_t NewIndex() const;
+
+    bool IsSorted() const { return order_ == Order::Sorted; }
+
+    // The user moved the focus (click or arrow key). The program itself never moves the caret.
+    void MoveCaret(int index);
+
+    void SetObserver(EntryListObserver* observer) { observer_ = observer; }
+
+private:
+    struct Entry {
+        std::string text;
+        bool selected = false;
+        std::optional<QCollatorSortKey> key; // sorted lists only
+        uint32_t serial = 0;                 // insertion order, for locating NewIndex
+    };
+
+    void CheckRoom() const;
+    void CheckIndex(int index, int errorNumber) const;
+    void Insert(std::string text, int index);
+    void SortPending() const;
+    void NotifyEntries();
+
+    Order order_;
+    mutable std::vector<Entry> entries_;
+    mutable size_t sortedPrefix_ = 0; // sorted lists: entries_[0, sortedPrefix_) are in order
+    mutable int newIndex_ = -1;
+    int selCount_ = 0;
+    int caret_ = -1;
+    uint32_t nextSerial_ = 0;
+    uint32_t lastSerial_ = 0;
+    std::unique_ptr<QCollator> collator_;
+    EntryListObserver* observer_ = nullptr;
+};
+
+// The collation used by sorted lists: the user's locale, case-insensitive, punctuation such as
+// the backslash before digits before letters.
+QCollator MakeEntryCollator();
+
+} // namespace listora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace listora {
+
+enum class MsgButtons { Ok, YesNoCancel };
+enum class MsgIcon { None, Warning, Error, Information };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+// Modal message boxes. Closing a Yes/No/Cancel box with Escape or its close button answers
+// Cancel.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MsgAnswer Show(const QString& text, const QString& title, MsgButtons buttons,
+                           MsgIcon icon) = 0;
+};
+
+// The real boxes, owned by a window.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QWidget* parent) : parent_(parent) {}
+    MsgAnswer Show(const QString& text, const QString& title, MsgButtons buttons,
+                   MsgIcon icon) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace listora
