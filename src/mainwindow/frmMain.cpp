@@ -1,11 +1,358 @@
 #include "frmMain.h"
 
+#include "MediaPlayer.h"
+#include "MessageBox.h"
+#include "PlayMode.h"
+#include "Playback.h"
+#include "PlaylistModel.h"
+#include "PlaylistView.h"
 #include "RuntimeError.h"
+#include "ToolbarIcons.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <chrono>
 
 namespace listora {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+// Design geometry in twips: left, top, width, height.
+struct TwipsRect {
+    double left, top, width, height;
+};
+constexpr TwipsRect kWindowDesign{3360, 3510, 8580, 4260};
+constexpr double kToolbarHeight = 360;
+constexpr TwipsRect kLblFileNameDesign{120, 480, 855, 255};
+constexpr TwipsRect kTxtFileNameDesign{90, 675, 4335, 285};
+constexpr TwipsRect kLabel1Design{120, 990, 1575, 255};
+constexpr TwipsRect kPlayListDesign{90, 1230, 4335, 2925};
+constexpr TwipsRect kPlayerDesign{4545, 450, 3975, 3705};
+
+uint64_t SystemClock() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+QString FromBytes(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+frmMain::frmMain(frmMainServices services, QWidget* parent)
+    : QMainWindow(parent), player_(std::move(services.player)), boxes_(std::move(services.boxes)),
+      pathStyle_(services.pathStyle),
+      clock_(services.clock ? std::move(services.clock) : SystemClock) {
+    if (!boxes_) {
+        boxes_ = std::make_unique<QtMessageBoxes>(this);
+    }
     setWindowTitle(QStringLiteral("Listora"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    BuildMenus();
+    BuildControls();
+    BuildToolbar();
+    PlaceDesignGeometry();
+
+    connect(player_.get(), &MediaPlayer::EndOfStream, this, &frmMain::OnEndOfStream);
+    connect(player_.get(), &MediaPlayer::Error, this, &frmMain::OnPlayerError);
+    connect(lstPlayListView, &PlaylistView::PlayRequested, this, &frmMain::OnPlayRequested);
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain() {
+    qApp->removeEventFilter(this);
+}
+
+MenuArray frmMain::BuildMenu(QMenu* menu, MenuId id, void (frmMain::*handler)(int)) {
+    MenuArray array;
+    array.menu = menu;
+    for (const MenuItemSpec& spec : MenuTable(id).items) {
+        QAction* action = nullptr;
+        if (QString::fromLatin1(spec.caption) == QLatin1String("-")) {
+            action = menu->addSeparator();
+        } else {
+            action = menu->addAction(QString::fromLatin1(spec.caption));
+            action->setCheckable(spec.checkable);
+            if (*spec.shortcut) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
+            const int index = spec.index;
+            connect(action, &QAction::triggered, this,
+                    [this, handler, index] { (this->*handler)(index); });
+        }
+        array.items[spec.index] = action;
+    }
+    return array;
+}
+
+void frmMain::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    const auto addMenu = [&](MenuId id) {
+        return bar->addMenu(QString::fromLatin1(MenuTable(id).caption));
+    };
+    mnuFileComponents =
+        BuildMenu(addMenu(MenuId::File), MenuId::File, &frmMain::mnuFileComponents_Click);
+    mnuEditComponents =
+        BuildMenu(addMenu(MenuId::Edit), MenuId::Edit, &frmMain::mnuEditComponents_Click);
+    mnuViewComponents =
+        BuildMenu(addMenu(MenuId::View), MenuId::View, &frmMain::mnuViewComponents_Click);
+    QMenu* songs = addMenu(MenuId::Songs);
+    mnuSongsComponents = BuildMenu(songs, MenuId::Songs, &frmMain::mnuSongsComponents_Click);
+    // Songs 0 "&Sort" opens the submenu instead of running a command.
+    QAction* sortItem = mnuSongsComponents[0];
+    auto* sortMenu = new QMenu(QString::fromLatin1(MenuTable(MenuId::Sort).caption), this);
+    sortItem->setMenu(sortMenu);
+    mnuSortComponents = BuildMenu(sortMenu, MenuId::Sort, &frmMain::mnuSortComponents_Click);
+    mnuHelpComponents =
+        BuildMenu(addMenu(MenuId::Help), MenuId::Help, &frmMain::mnuHelpComponents_Click);
+    mnuPopUp = new QMenu(this);
+    mnuPopUpComponents = BuildMenu(mnuPopUp, MenuId::PopUp, &frmMain::mnuPopUpComponents_Click);
+}
+
+void frmMain::BuildToolbar() {
+    tbrToolBar = new QToolBar(centralWidget());
+    tbrToolBar->setMovable(false);
+    tbrToolBar->setFloatable(false);
+    tbrToolBar->setIconSize(QSize(16, 16));
+    tbrToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolButtonSpec& spec : ToolbarTable()) {
+        QAction* action = nullptr;
+        if (spec.kind == ToolKind::Separator) {
+            action = tbrToolBar->addSeparator();
+        } else if (spec.kind == ToolKind::DropDown) {
+            auto* button = new QToolButton(tbrToolBar);
+            auto* menu = new QMenu(button);
+            for (const DropDownItemSpec& item : PlayModeDropDownTable()) {
+                QAction* entry = menu->addAction(QString::fromLatin1(item.caption));
+                entry->setObjectName(QString::fromLatin1(item.key));
+                const int position = item.position;
+                connect(entry, &QAction::triggered, this,
+                        [this, position] { tbrToolBar_ButtonMenuClick(position); });
+                dropDownItems_.push_back(entry);
+            }
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::InstantPopup);
+            button->setText(QString::fromLatin1(spec.key));
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            action = tbrToolBar->addWidget(button);
+        } else {
+            action = tbrToolBar->addAction(ToolbarIcon(spec.image), QString());
+            const int position = spec.position;
+            connect(action, &QAction::triggered, this,
+                    [this, position] { tbrToolBar_ButtonClick(position); });
+        }
+        action->setObjectName(QString::fromLatin1(spec.key));
+        action->setToolTip(QString::fromLatin1(spec.tooltip));
+        toolActions_.push_back(action);
+    }
+    // Button 11 shows the player view as pressed or not; the click itself toggles the view.
+    ToolAction(11)->setCheckable(true);
+    ToolButton(12)->setToolTip(QStringLiteral("LoopMode"));
+}
+
+QAction* frmMain::ToolAction(int position) const {
+    return toolActions_.at(position - 1);
+}
+
+QToolButton* frmMain::ToolButton(int position) const {
+    QAction* action = ToolAction(position);
+    if (action->isSeparator()) {
+        return nullptr;
+    }
+    return qobject_cast<QToolButton*>(tbrToolBar->widgetForAction(action));
+}
+
+QAction* frmMain::DropDownItem(int position) const {
+    return dropDownItems_.at(position - 1);
+}
+
+void frmMain::BuildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    lblFileName = new QLabel(QStringLiteral("File Name:"), central);
+    txtFileName = new QLineEdit(QStringLiteral("Untitled"), central);
+    txtFileName->setToolTip(QStringLiteral("Open FileName"));
+    Label1 = new QLabel(QStringLiteral("&Media Files Included :"), central);
+    lstPlayListView = new PlaylistView(central);
+    lstPlayListView->setToolTip(QStringLiteral("Files Inside PlayList"));
+    Label1->setBuddy(lstPlayListView);
+    playlistModel_ = new PlaylistModel(lstPlayList, this);
+    lstPlayListView->setModel(playlistModel_);
+    playlistModel_->Attach(lstPlayListView->selectionModel());
+    mpPlayerArea = player_->View();
+    mpPlayerArea->setParent(central);
+}
+
+void frmMain::PlaceDesignGeometry() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const auto place = [&](QWidget* widget, const TwipsRect& r) {
+        widget->setGeometry(TwipsToPixels(r.left, dpiX), TwipsToPixels(r.top, dpiY),
+                            TwipsToPixels(r.width, dpiX), TwipsToPixels(r.height, dpiY));
+    };
+    place(lblFileName, kLblFileNameDesign);
+    place(txtFileName, kTxtFileNameDesign);
+    place(Label1, kLabel1Design);
+    place(lstPlayListView, kPlayListDesign);
+    place(mpPlayerArea, kPlayerDesign);
+    tbrToolBar->setGeometry(0, 0, TwipsToPixels(kWindowDesign.width, dpiX),
+                            TwipsToPixels(kToolbarHeight, dpiY));
+    move(TwipsToPixels(kWindowDesign.left, dpiX), TwipsToPixels(kWindowDesign.top, dpiY));
+    resize(TwipsToPixels(kWindowDesign.width, dpiX), TwipsToPixels(kWindowDesign.height, dpiY));
+}
+
+void frmMain::ShowErrorBox(const RuntimeError& error) {
+    boxes_->Show(QString::fromStdString(ErrorBoxText(error)), QString::fromLatin1(kAppTitle),
+                 MsgButtons::Ok, MsgIcon::None);
+}
+
+void frmMain::PlayFile(int16_t& intIndex) {
+    try {
+        PlaylistModel::Batch batch(*playlistModel_);
+        const PlayResult result =
+            PlayEntry(lstPlayList, *player_, intIndex, doc.intPlayIndex, pathStyle_);
+        if (result.played) {
+            setWindowTitle(FromBytes(result.title));
+        }
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::OnEndOfStream() {
+    try {
+        const PlayModeMarks marks{mnuSongsComponents[30]->isChecked(),
+                                  mnuSongsComponents[40]->isChecked(),
+                                  mnuSongsComponents[50]->isChecked()};
+        const EndOfStreamStep step =
+            NextOnEndOfStream(marks, lstPlayList.ListCount(), doc.intPlayIndex, random_, clock_());
+        switch (step.kind) {
+        case EndOfStreamStep::Kind::Nothing:
+            break;
+        case EndOfStreamStep::Kind::Unload:
+            player_->SetFileName("");
+            break;
+        case EndOfStreamStep::Kind::Play:
+            doc.intPlayIndex = step.index;
+            PlayFile(doc.intPlayIndex);
+            break;
+        }
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::OnPlayerError() {
+    boxes_->Show(FromBytes(player_->ErrorDescription()) + QStringLiteral("\r\n") +
+                     FromBytes(player_->FileName()),
+                 QStringLiteral("Play Error"), MsgButtons::Ok, MsgIcon::Error);
+}
+
+void frmMain::OnPlayRequested() {
+    doc.intPlayIndex = lstPlayList.ListIndex();
+    int16_t index = doc.intPlayIndex;
+    PlayFile(index);
+}
+
+void frmMain::LoopSongs() {
+    mnuSongsComponents[30]->setChecked(true);
+    mnuSongsComponents[40]->setChecked(false);
+    mnuSongsComponents[50]->setChecked(false);
+}
+
+void frmMain::ShuffleSongs() {
+    mnuSongsComponents[30]->setChecked(false);
+    mnuSongsComponents[40]->setChecked(true);
+    mnuSongsComponents[50]->setChecked(false);
+}
+
+void frmMain::SingleSongs() {
+    mnuSongsComponents[30]->setChecked(false);
+    mnuSongsComponents[40]->setChecked(false);
+    mnuSongsComponents[50]->setChecked(true);
+}
+
+void frmMain::mnuFileComponents_Click(int) {}
+
+void frmMain::mnuEditComponents_Click(int) {}
+
+void frmMain::mnuViewComponents_Click(int) {}
+
+void frmMain::mnuSongsComponents_Click(int index) {
+    switch (index) {
+    case 30:
+        LoopSongs();
+        break;
+    case 40:
+        ShuffleSongs();
+        break;
+    case 50:
+        SingleSongs();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuSortComponents_Click(int) {}
+
+void frmMain::mnuHelpComponents_Click(int) {}
+
+void frmMain::mnuPopUpComponents_Click(int) {}
+
+void frmMain::tbrToolBar_ButtonClick(int) {}
+
+void frmMain::tbrToolBar_ButtonMenuClick(int position) {
+    switch (position) {
+    case 1:
+        LoopSongs();
+        break;
+    case 2:
+        ShuffleSongs();
+        break;
+    case 3:
+        SingleSongs();
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmMain::IsMenuShortcut(const QKeyEvent* event) const {
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (const MenuArray* array : {&mnuFileComponents, &mnuEditComponents, &mnuViewComponents}) {
+        for (const auto& [index, action] : array->items) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The menu shortcuts win over the widgets' own keys (Ctrl+A in the list, Ctrl+C, Ctrl+V and
+    // Ctrl+X in the file-name box): leaving the override unaccepted lets the shortcut run.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && IsMenuShortcut(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace listora

@@ -2,21 +2,119 @@
 
 #include "DocumentState.h"
 #include "EntryList.h"
+#include "MediaPlayer.h"
+#include "MenuTable.h"
+#include "MessageBox.h"
+#include "Paths.h"
+#include "Random.h"
 
 #include <QMainWindow>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
 namespace listora {
+
+class PlaylistModel;
+class PlaylistView;
+class RuntimeError;
+
+// The platform services the main window uses; missing ones are made real by the window.
+struct frmMainServices {
+    std::unique_ptr<MediaPlayer> player;
+    std::unique_ptr<MessageBoxes> boxes;
+    PathStyle pathStyle = HostPathStyle();
+    std::function<uint64_t()> clock; // seed for the shuffle draw; the system clock by default
+};
+
+// One menu's items, addressed by their index (0, 10, 20, ...).
+struct MenuArray {
+    QMenu* menu = nullptr;
+    std::map<int, QAction*> items;
+    QAction* operator[](int index) const { return items.at(index); }
+};
 
 class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(frmMainServices services = {}, QWidget* parent = nullptr);
+    ~frmMain() override;
 
+    // The playlist and its two hidden scratch lists.
     EntryList lstPlayList;
     EntryList lstInvisible;
     EntryList lstSorted{EntryList::Order::Sorted};
     DocumentState doc;
+
+    // Menus, toolbar and controls.
+    MenuArray mnuFileComponents, mnuEditComponents, mnuViewComponents, mnuSongsComponents,
+        mnuSortComponents, mnuHelpComponents, mnuPopUpComponents;
+    QMenu* mnuPopUp = nullptr;
+    QToolBar* tbrToolBar = nullptr;
+    QLabel* lblFileName = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QLabel* Label1 = nullptr;
+    PlaylistView* lstPlayListView = nullptr;
+    QWidget* mpPlayerArea = nullptr;
+
+    MediaPlayer& mpPlayer() { return *player_; }
+    // Toolbar button by position 1..16 (separators return nullptr); the drop-down's items 1..3.
+    QToolButton* ToolButton(int position) const;
+    QAction* ToolAction(int position) const;
+    QAction* DropDownItem(int position) const;
+
+    // Playback.
+    void PlayFile(int16_t& intIndex);
+    void LoopSongs();
+    void ShuffleSongs();
+    void SingleSongs();
+
+    // Click handlers: one per menu array by index, one for the toolbar by position.
+    void mnuFileComponents_Click(int index);
+    void mnuEditComponents_Click(int index);
+    void mnuViewComponents_Click(int index);
+    void mnuSongsComponents_Click(int index);
+    void mnuSortComponents_Click(int index);
+    void mnuHelpComponents_Click(int index);
+    void mnuPopUpComponents_Click(int index);
+    void tbrToolBar_ButtonClick(int position);
+    void tbrToolBar_ButtonMenuClick(int position);
+
+    void ShowErrorBox(const RuntimeError& error);
+    int16_t PlayIndex() const { return doc.intPlayIndex; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    MenuArray BuildMenu(QMenu* menu, MenuId id, void (frmMain::*handler)(int));
+    void BuildToolbar();
+    void BuildControls();
+    void PlaceDesignGeometry();
+    void OnEndOfStream();
+    void OnPlayerError();
+    void OnPlayRequested();
+    bool IsMenuShortcut(const QKeyEvent* event) const;
+
+    std::unique_ptr<MediaPlayer> player_;
+    std::unique_ptr<MessageBoxes> boxes_;
+    PathStyle pathStyle_;
+    std::function<uint64_t()> clock_;
+    RandomSource random_;
+    PlaylistModel* playlistModel_ = nullptr;
+    std::vector<QAction*> toolActions_; // by position - 1
+    std::vector<QAction*> dropDownItems_;
 };
 
 } // namespace listora

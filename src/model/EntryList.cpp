@@ -64,8 +64,7 @@ void EntryList::AddItem(std::string text) {
 void EntryList::AddItem(std::string text, int index) {
     CheckRoom();
     if (index < 0 || index > static_cast<int>(entries_.size())) {
-        throw RuntimeError(ErrorNumber::InvalidProcedureCall,
-                           "Invalid procedure call or argument");
+        throw RuntimeError(ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
     }
     SortPending();
     Insert(std::move(text), index);

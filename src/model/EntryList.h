@@ -15,7 +15,7 @@ namespace listora {
 class EntryListObserver {
 public:
     virtual ~EntryListObserver() = default;
-    virtual void EntriesChanged() = 0;         // entries inserted, removed or cleared
+    virtual void EntriesChanged() = 0;            // entries inserted, removed or cleared
     virtual void SelectionChanged(int index) = 0; // one entry's selected flag changed
 };
 

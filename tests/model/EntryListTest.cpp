@@ -115,8 +115,7 @@ TEST(EntryList, OutOfRangeIndexesFailWithRuntimeErrors) {
     EXPECT_EQ(ErrorNumberOf([&] { list.RemoveItem(2); }), ErrorNumber::InvalidProcedureCall);
     EXPECT_EQ(ErrorNumberOf([&] { list.RemoveItem(-1); }), ErrorNumber::InvalidProcedureCall);
     EXPECT_EQ(ErrorNumberOf([&] { list.Selected(2); }), ErrorNumber::InvalidPropertyIndex);
-    EXPECT_EQ(ErrorNumberOf([&] { list.Selected(-1, true); }),
-              ErrorNumber::InvalidPropertyIndex);
+    EXPECT_EQ(ErrorNumberOf([&] { list.Selected(-1, true); }), ErrorNumber::InvalidPropertyIndex);
     EXPECT_EQ(ErrorNumberOf([&] { list.AddItem("x", 3); }), ErrorNumber::InvalidProcedureCall);
     EXPECT_EQ(ErrorNumberOf([&] { list.AddItem("x", -1); }), ErrorNumber::InvalidProcedureCall);
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"a", "b"}));
@@ -148,7 +147,8 @@ TEST(EntryList, SortedListInsertsInCaseInsensitiveCollationOrder) {
     Fill(paths, {"C:\\b", "C:\\1", "C:\\\\x", "C:\\B", "c:\\a"});
     EXPECT_EQ(paths.NewIndex(), 2); // "c:\a" went before both b's
     // Backslash before digits before letters; equal texts stay next to each other.
-    EXPECT_EQ(Texts(paths), (std::vector<std::string>{"C:\\\\x", "C:\\1", "c:\\a", "C:\\b", "C:\\B"}));
+    EXPECT_EQ(Texts(paths),
+              (std::vector<std::string>{"C:\\\\x", "C:\\1", "c:\\a", "C:\\b", "C:\\B"}));
 }
 
 TEST(EntryList, SortedListPlacesEachEntryAfterItsEquals) {

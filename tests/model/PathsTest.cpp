@@ -59,7 +59,10 @@ TEST(Paths, IsDrivePathAcceptsOnlyFullPathsOfTheStyle) {
         {PathStyle::Windows, "#EXTINF:12,Title", false},
         {PathStyle::Windows, "", false},
         {PathStyle::Windows, "1:\\a.mp3", false},
-        {PathStyle::Windows, "\xEF\xBB\xBF" "C:\\a.mp3", false}, // a byte-order mark spoils it
+        {PathStyle::Windows,
+         "\xEF\xBB\xBF"
+         "C:\\a.mp3",
+         false}, // a byte-order mark spoils it
         {PathStyle::Posix, "/music/a.mp3", true},
         {PathStyle::Posix, "/", true},
         {PathStyle::Posix, "music/a.mp3", false},

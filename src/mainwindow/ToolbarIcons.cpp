@@ -1,0 +1,98 @@
+#include "ToolbarIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace listora {
+
+namespace {
+
+struct IconSpec {
+    const char* themeName;
+    QColor color;
+};
+
+const IconSpec kIcons[] = {
+    {"document-new", QColor(0x2e, 0x7d, 0x32)},     {"document-open", QColor(0xc6, 0x8a, 0x00)},
+    {"document-save", QColor(0x15, 0x65, 0xc0)},    {"list-add", QColor(0x2e, 0x7d, 0x32)},
+    {"list-remove", QColor(0xc6, 0x28, 0x28)},      {"go-up", QColor(0x15, 0x65, 0xc0)},
+    {"go-down", QColor(0x15, 0x65, 0xc0)},          {"edit-clear", QColor(0x6a, 0x1b, 0x9a)},
+    {"video-display", QColor(0x37, 0x47, 0x4f)},    {"system-search", QColor(0x00, 0x69, 0x5c)},
+    {"application-exit", QColor(0xc6, 0x28, 0x28)},
+};
+
+// A simple 16 x 16 glyph for each picture.
+QPixmap DrawFallback(int image, const QColor& color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 2));
+    p.setBrush(Qt::NoBrush);
+    switch (image) {
+    case 1: // new: a sheet
+        p.drawRect(3, 1, 10, 14);
+        break;
+    case 2: // open: a folder
+        p.drawRect(1, 5, 14, 9);
+        p.drawLine(1, 4, 6, 4);
+        break;
+    case 3: // save: a disk
+        p.drawRect(2, 2, 12, 12);
+        p.fillRect(5, 3, 6, 4, color);
+        break;
+    case 4: // add: plus
+        p.drawLine(8, 2, 8, 14);
+        p.drawLine(2, 8, 14, 8);
+        break;
+    case 5: // remove: minus
+        p.drawLine(2, 8, 14, 8);
+        break;
+    case 6:   // up: arrow
+    case 7: { // down: arrow
+        QPainterPath arrow;
+        const bool up = image == 6;
+        arrow.moveTo(8, up ? 2 : 14);
+        arrow.lineTo(2, up ? 9 : 7);
+        arrow.lineTo(14, up ? 9 : 7);
+        arrow.closeSubpath();
+        p.fillPath(arrow, color);
+        p.fillRect(6, up ? 9 : 2, 4, 5, color);
+        break;
+    }
+    case 8: // clear: a cross
+        p.drawLine(3, 3, 13, 13);
+        p.drawLine(13, 3, 3, 13);
+        break;
+    case 9: // player view: a screen
+        p.drawRect(1, 2, 14, 10);
+        p.drawLine(5, 14, 11, 14);
+        break;
+    case 10: // search: a lens
+        p.drawEllipse(2, 2, 8, 8);
+        p.drawLine(9, 9, 14, 14);
+        break;
+    default: // exit: a door with an arrow
+        p.drawRect(2, 1, 8, 14);
+        p.drawLine(7, 8, 15, 8);
+        break;
+    }
+    return pixmap;
+}
+
+} // namespace
+
+QIcon ToolbarIcon(int image) {
+    if (image < 1 || image > 11) {
+        return {};
+    }
+    const IconSpec& spec = kIcons[image - 1];
+    const QIcon themed = QIcon::fromTheme(QString::fromLatin1(spec.themeName));
+    if (!themed.isNull()) {
+        return themed;
+    }
+    return QIcon(DrawFallback(image, spec.color));
+}
+
+} // namespace listora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FakeBoxes.h"
+#include "FakePlayer.h"
+#include "frmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace listora::test {
+
+// A main window on fake services, in Windows path style unless a test says otherwise.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { Make(PathStyle::Windows); }
+
+    void Make(PathStyle style) {
+        auto playerPtr = std::make_unique<FakePlayer>();
+        auto boxesPtr = std::make_unique<FakeBoxes>();
+        player = playerPtr.get();
+        boxes = boxesPtr.get();
+        frmMainServices services;
+        services.player = std::move(playerPtr);
+        services.boxes = std::move(boxesPtr);
+        services.pathStyle = style;
+        services.clock = [this] { return ++clockTicks; };
+        window = std::make_unique<frmMain>(std::move(services));
+    }
+
+    void Fill(std::initializer_list<const char*> entries) {
+        for (const char* e : entries) {
+            window->lstPlayList.AddItem(e);
+        }
+    }
+
+    std::vector<int> SelectedIndexes() const {
+        std::vector<int> out;
+        for (int i = 0; i < window->lstPlayList.ListCount(); ++i) {
+            if (window->lstPlayList.Selected(i)) {
+                out.push_back(i);
+            }
+        }
+        return out;
+    }
+
+    std::unique_ptr<frmMain> window;
+    FakePlayer* player = nullptr;
+    FakeBoxes* boxes = nullptr;
+    uint64_t clockTicks = 0;
+};
+
+} // namespace listora::test
