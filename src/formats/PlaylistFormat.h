@@ -31,6 +31,14 @@ std::optional<ParsedPlaylist> ReadPlaylist(const std::string& path, PathStyle st
 // The bytes of a playlist in the given format, every line ending with CR LF.
 std::string RenderPlaylist(const EntryList& list, PlaylistFormat format);
 
+// The same for plain entry texts (no 32,767-entry limit): for tools, fuzzers and benchmarks.
+std::string RenderPlaylist(const std::vector<std::string>& entries, PlaylistFormat format);
+
+// The format WritePlaylist uses for path. Fails (RuntimeError 52, naming the endings ".m3u",
+// ".pls" and ".asx") for a path whose last three characters name no format, also for a path
+// shorter than three characters.
+PlaylistFormat WritableFormatOfPath(std::string_view path);
+
 // Writes the list to path in the format of its ending, replacing the file atomically. Fails
 // (RuntimeError) for an ending that names no format, without writing anything, and for any
 // write failure, leaving the previous file as it was.

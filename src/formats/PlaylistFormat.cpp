@@ -1,0 +1,258 @@
+#include "PlaylistFormat.h"
+
+#include "FileIo.h"
+#include "RuntimeError.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace listora {
+
+namespace {
+
+// Positions within a line are 16-bit signed: the first "=" of a PLS File line may stand at
+// 32,767 at most; that of an ASX reference line at 32,764, so that the cut's start p + 3 fits.
+constexpr size_t kMaxPlsEqualsPosition = 32767;
+constexpr size_t kMaxAsxEqualsPosition = 32764;
+
+constexpr std::string_view kAsxHeader = "<Asx Version = \"3\" >";
+constexpr std::string_view kAsxEntryOpen = "<Entry>";
+constexpr std::string_view kAsxRefOpen = "<Ref href = \"";
+constexpr std::string_view kAsxRefClose = "\"/>";
+constexpr std::string_view kAsxEntryClose = "</Entry>";
+constexpr std::string_view kAsxFooter = "</ASX>";
+constexpr std::string_view kPlsHeader = "[playlist]";
+constexpr std::string_view kPlsFileKey = "File";
+constexpr std::string_view kPlsCount = "NumberOfEntries= ";
+constexpr std::string_view kPlsTail = "CashedInfo=1\r\nVersion=2\r\n";
+constexpr std::string_view kCrLf = "\r\n";
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the line's first four characters, lower-cased, are `prefix` (four lower-case chars).
+bool BeginsWithNoCase(std::string_view line, std::string_view prefix) {
+    if (line.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (LowerAscii(line[i]) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+[[noreturn]] void FailOverflow(size_t lineNumber, size_t position) {
+    throw RuntimeError(ErrorNumber::Overflow,
+                       "Overflow: line " + std::to_string(lineNumber) + " has its first \"=\" at "
+                       "position " + std::to_string(position) + ", beyond what a line position "
+                       "can hold");
+}
+
+// Calls f(line) for every line of bytes: a line ends at CR or CR LF, a lone LF belongs to the
+// line, the last line needs no terminator, an empty text has no lines.
+template <typename F>
+void ForEachLine(std::string_view bytes, F&& f) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p != end) {
+        const void* cr = std::memchr(p, '\r', static_cast<size_t>(end - p));
+        const char* lineEnd = cr ? static_cast<const char*>(cr) : end;
+        f(std::string_view(p, static_cast<size_t>(lineEnd - p)));
+        if (lineEnd == end) {
+            break;
+        }
+        p = lineEnd + 1;
+        if (p != end && *p == '\n') {
+            ++p;
+        }
+    }
+}
+
+// The candidate of a line, or false when the line gives none. Throws where the line cannot be
+// cut.
+bool CandidateOf(std::string_view line, PlaylistFormat format, size_t lineNumber,
+                 std::string_view& candidate) {
+    switch (format) {
+    case PlaylistFormat::M3u:
+        candidate = line;
+        return true;
+    case PlaylistFormat::Pls: {
+        if (!BeginsWithNoCase(line, "file")) {
+            return false;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            candidate = line;
+            return true;
+        }
+        if (equals + 1 > kMaxPlsEqualsPosition) {
+            FailOverflow(lineNumber, equals + 1);
+        }
+        candidate = line.substr(equals + 1);
+        return true;
+    }
+    case PlaylistFormat::Asx: {
+        if (!BeginsWithNoCase(line, "<ref")) {
+            return false;
+        }
+        const size_t found = line.find('=');
+        const size_t p = found == std::string_view::npos ? 0 : found + 1; // 1-based, 0 if none
+        if (p > kMaxAsxEqualsPosition) {
+            FailOverflow(lineNumber, p);
+        }
+        const auto length = static_cast<long long>(line.size()) - static_cast<long long>(p) - 5;
+        if (length < 0) {
+            throw RuntimeError(ErrorNumber::InvalidProcedureCall,
+                               "Invalid procedure call or argument: line " +
+                                   std::to_string(lineNumber) +
+                                   " is a reference line too short to cut an entry from");
+        }
+        candidate = line.substr(p + 2, static_cast<size_t>(length));
+        return true;
+    }
+    }
+    return false;
+}
+
+template <typename Entries>
+std::string Render(const Entries& entries, int count, PlaylistFormat format) {
+    size_t bytes = 0;
+    for (int i = 0; i < count; ++i) {
+        bytes += entries(i).size();
+    }
+    std::string out;
+    char number[24];
+    const auto appendNumber = [&](long long value) {
+        const auto result = std::to_chars(number, number + sizeof number, value);
+        out.append(number, result.ptr);
+    };
+    switch (format) {
+    case PlaylistFormat::M3u:
+        out.reserve(bytes + 2 * static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            out += entries(i);
+            out += kCrLf;
+        }
+        break;
+    case PlaylistFormat::Pls:
+        out.reserve(bytes + 20 * static_cast<size_t>(count) + 80);
+        out += kPlsHeader;
+        out += kCrLf;
+        for (int i = 0; i < count; ++i) {
+            out += kPlsFileKey;
+            appendNumber(i + 1);
+            out += '=';
+            out += entries(i);
+            out += kCrLf;
+        }
+        out += kPlsCount;
+        appendNumber(count);
+        out += " \r\n";
+        out += kPlsTail;
+        break;
+    case PlaylistFormat::Asx:
+        out.reserve(bytes + 40 * static_cast<size_t>(count) + 40);
+        out += kAsxHeader;
+        out += kCrLf;
+        for (int i = 0; i < count; ++i) {
+            out += kAsxEntryOpen;
+            out += kCrLf;
+            out += kAsxRefOpen;
+            out += entries(i);
+            out += kAsxRefClose;
+            out += kCrLf;
+            out += kAsxEntryClose;
+            out += kCrLf;
+        }
+        out += kAsxFooter;
+        out += kCrLf;
+        break;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
+    if (path.size() < 3) {
+        throw RuntimeError(ErrorNumber::InvalidProcedureCall,
+                           "Invalid procedure call or argument: the path \"" + std::string(path) +
+                               "\" is shorter than three characters");
+    }
+    const std::string_view ending = path.substr(path.size() - 3);
+    if (ending == "m3u") {
+        return PlaylistFormat::M3u;
+    }
+    if (ending == "pls") {
+        return PlaylistFormat::Pls;
+    }
+    if (ending == "asx") {
+        return PlaylistFormat::Asx;
+    }
+    return std::nullopt;
+}
+
+ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, PathStyle style) {
+    ParsedPlaylist result;
+    size_t lineNumber = 0;
+    ForEachLine(bytes, [&](std::string_view line) {
+        ++lineNumber;
+        std::string_view candidate;
+        if (!CandidateOf(line, format, lineNumber, candidate)) {
+            return;
+        }
+        if (IsDrivePath(candidate, style)) {
+            result.entries.emplace_back(candidate);
+        } else {
+            ++result.refused;
+        }
+    });
+    return result;
+}
+
+std::optional<ParsedPlaylist> ReadPlaylist(const std::string& path, PathStyle style) {
+    // As the text does it: open first, then look at the ending.
+    InputFile file(path);
+    const std::optional<PlaylistFormat> format = FormatOfPath(path);
+    if (!format) {
+        return std::nullopt;
+    }
+    const std::string bytes = file.ReadAll();
+    try {
+        return ParsePlaylist(bytes, *format, style);
+    } catch (const RuntimeError& error) {
+        throw RuntimeError(error.Number(), error.Description() + " in \"" + path + "\"");
+    }
+}
+
+std::string RenderPlaylist(const EntryList& list, PlaylistFormat format) {
+    return Render([&list](int i) -> const std::string& { return list.List(i); },
+                  list.ListCount(), format);
+}
+
+std::string RenderPlaylist(const std::vector<std::string>& entries, PlaylistFormat format) {
+    return Render([&entries](int i) -> const std::string& { return entries[size_t(i)]; },
+                  static_cast<int>(entries.size()), format);
+}
+
+PlaylistFormat WritableFormatOfPath(std::string_view path) {
+    const std::optional<PlaylistFormat> format =
+        path.size() < 3 ? std::nullopt : FormatOfPath(path);
+    if (!format) {
+        throw RuntimeError(ErrorNumber::BadFileName,
+                           "Bad file name: \"" + std::string(path) +
+                               "\" is not saved, a playlist file name must end in .m3u, .pls "
+                               "or .asx");
+    }
+    return *format;
+}
+
+void WritePlaylist(const std::string& path, const EntryList& list) {
+    const PlaylistFormat format = WritableFormatOfPath(path);
+    ReplaceFileAtomically(path, RenderPlaylist(list, format));
+}
+
+} // namespace listora

@@ -1,0 +1,132 @@
+// Property: what the writer writes, the reader reads back entry for entry, and writing what was
+// read gives the same bytes again, in all three formats, both path styles, for entries of any
+// bytes (UTF-8 or not) that begin the way the entry filter needs and hold no CR or LF.
+
+#include "FormatsTestUtil.h"
+#include "PlaylistFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace listora;
+using namespace listora::test;
+
+namespace {
+
+constexpr PlaylistFormat kFormats[] = {PlaylistFormat::M3u, PlaylistFormat::Pls,
+                                       PlaylistFormat::Asx};
+constexpr PathStyle kStyles[] = {PathStyle::Windows, PathStyle::Posix};
+
+const char* EndingOf(PlaylistFormat format) {
+    switch (format) {
+    case PlaylistFormat::M3u:
+        return "m3u";
+    case PlaylistFormat::Pls:
+        return "pls";
+    case PlaylistFormat::Asx:
+        return "asx";
+    }
+    return "";
+}
+
+std::string RandomEntry(std::mt19937& random, PathStyle style) {
+    std::string entry;
+    if (style == PathStyle::Windows) {
+        const int letter = std::uniform_int_distribution<int>(0, 51)(random);
+        entry += static_cast<char>(letter < 26 ? 'a' + letter : 'A' + letter - 26);
+        entry += ":\\";
+    } else {
+        entry += '/';
+    }
+    // Mostly short, now and then long; any byte but CR and LF, with the format's own
+    // characters (quotes, equals signs, angle brackets, slashes) well represented.
+    const int shape = std::uniform_int_distribution<int>(0, 19)(random);
+    const size_t length = shape == 0   ? std::uniform_int_distribution<size_t>(0, 5000)(random)
+                          : shape == 1 ? 0
+                                       : std::uniform_int_distribution<size_t>(0, 100)(random);
+    static const std::string kSpecial = "=\"<>/\\: .#[]\t";
+    for (size_t i = 0; i < length; ++i) {
+        char c;
+        if (std::uniform_int_distribution<int>(0, 3)(random) == 0) {
+            c = kSpecial[std::uniform_int_distribution<size_t>(0, kSpecial.size() - 1)(random)];
+        } else {
+            do {
+                c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+            } while (c == '\r' || c == '\n');
+        }
+        entry += c;
+    }
+    return entry;
+}
+
+std::vector<std::string> RandomEntries(std::mt19937& random, PathStyle style) {
+    std::vector<std::string> entries(std::uniform_int_distribution<size_t>(0, 40)(random));
+    for (auto& entry : entries) {
+        entry = RandomEntry(random, style);
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST(RoundTrip, InMemoryReadAfterWriteGivesTheEntriesAndWriteAfterReadTheBytes) {
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 400; ++round) {
+        for (PathStyle style : kStyles) {
+            const std::vector<std::string> entries = RandomEntries(random, style);
+            for (PlaylistFormat format : kFormats) {
+                SCOPED_TRACE(testing::Message() << "round " << round << " format "
+                                                << EndingOf(format) << " style "
+                                                << (style == PathStyle::Windows ? "W" : "P"));
+                const std::string written = RenderPlaylist(entries, format);
+                const ParsedPlaylist read = ParsePlaylist(written, format, style);
+                ASSERT_EQ(read.entries, entries);
+                ASSERT_EQ(read.refused, 0);
+                ASSERT_EQ(RenderPlaylist(read.entries, format), written);
+            }
+        }
+    }
+}
+
+TEST(RoundTrip, ThroughFiles) {
+    const std::string dir = TempDir("roundtrip");
+    std::mt19937 random(1604);
+    for (int round = 0; round < 15; ++round) {
+        for (PathStyle style : kStyles) {
+            const std::vector<std::string> entries = RandomEntries(random, style);
+            EntryList list;
+            Fill(list, entries);
+            for (PlaylistFormat format : kFormats) {
+                SCOPED_TRACE(testing::Message() << "round " << round << " format "
+                                                << EndingOf(format));
+                const std::string first = dir + "/first." + EndingOf(format);
+                const std::string second = dir + "/second." + EndingOf(format);
+                WritePlaylist(first, list);
+                const auto read = ReadPlaylist(first, style);
+                ASSERT_TRUE(read.has_value());
+                ASSERT_EQ(read->entries, entries);
+                EntryList again;
+                Fill(again, read->entries);
+                WritePlaylist(second, again);
+                ASSERT_EQ(ReadBytes(second), ReadBytes(first));
+            }
+        }
+    }
+}
+
+TEST(RoundTrip, AcrossFormats) {
+    // An entry list survives M3U -> PLS -> ASX -> M3U unchanged.
+    std::mt19937 random(7);
+    for (int round = 0; round < 100; ++round) {
+        for (PathStyle style : kStyles) {
+            const std::vector<std::string> entries = RandomEntries(random, style);
+            std::vector<std::string> current = entries;
+            for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls,
+                                          PlaylistFormat::Asx, PlaylistFormat::M3u}) {
+                current = ParsePlaylist(RenderPlaylist(current, format), format, style).entries;
+            }
+            ASSERT_EQ(current, entries) << "round " << round;
+        }
+    }
+}
