@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Paths.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace listora {
+
+// One choice of a file dialog's filter: its description and the name patterns it shows.
+struct FilterItem {
+    std::string description;
+    std::vector<std::string> patterns;
+
+    bool operator==(const FilterItem&) const = default;
+};
+
+// Splits a filter text "description|patterns|description|patterns|..." into its choices. The
+// descriptions stay exactly as written, blanks included; patterns are separated by ";". "*.*"
+// becomes "*", since it stands for every file, names without a dot too. A description without
+// a pattern list after it is no choice.
+std::vector<FilterItem> ParseFilter(std::string_view filter);
+
+// The result text for names chosen in one folder, given as the file system names it (a trailing
+// separator only on a root). One name gives its full path; several give the folder, a NUL, then
+// the names separated by NUL, with no NUL at the end.
+std::string SelectionText(const std::string& folder, const std::vector<std::string>& names,
+                          PathStyle style);
+
+} // namespace listora

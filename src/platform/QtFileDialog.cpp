@@ -1,0 +1,160 @@
+#include "QtFileDialog.h"
+
+#include "FileDialogText.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace listora {
+
+namespace {
+
+QString FromBytes(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string ToBytes(const QString& path) {
+    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+}
+
+// A file counts as read-only when this process may not write it, or when its mode grants write
+// permission to nobody: running as root, access() calls every file writable, yet a file whose
+// write bits are all off was still marked read-only by its owner. A file on a read-only file
+// system fails the first test, for root too.
+bool IsReadOnlyFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) {
+        return false;
+    }
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writeBits);
+}
+
+class PathDialog final : public QFileDialog {
+public:
+    PathDialog(QWidget* parent, AcceptMode acceptMode, int32_t flags);
+
+    void SetFilter(const std::vector<FilterItem>& items);
+    QStringList ChosenFiles() const;
+    void accept() override;
+
+private:
+    bool refuseReadOnly_;
+    bool multiSelectAnyName_ = false;
+};
+
+PathDialog::PathDialog(QWidget* parent, AcceptMode acceptMode, int32_t flags)
+    : QFileDialog(parent), refuseReadOnly_((flags & FileDialog::kNoReadOnlyReturn) != 0) {
+    setOptions(DontUseNativeDialog | HideNameFilterDetails);
+    setAcceptMode(acceptMode);
+    if (!(flags & FileDialog::kOverwritePrompt)) {
+        setOption(DontConfirmOverwrite);
+    }
+    // Name filters match in any letter case unless QDir::CaseSensitive is set.
+    setFilter(filter() & ~QDir::CaseSensitive);
+
+    const bool mustExist = (flags & FileDialog::kFileMustExist) != 0;
+    const bool multiSelect = acceptMode == AcceptOpen && (flags & FileDialog::kAllowMultiSelect);
+    if (multiSelect && !mustExist) {
+        // ExistingFiles would test every name for existence, so take any names and let the views
+        // select several.
+        setFileMode(AnyFile);
+        for (const char* name : {"listView", "treeView"}) {
+            if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name))) {
+                view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            }
+        }
+        multiSelectAnyName_ = true;
+    } else if (mustExist) {
+        setFileMode(multiSelect ? ExistingFiles : ExistingFile);
+    } else {
+        setFileMode(AnyFile);
+    }
+}
+
+void PathDialog::SetFilter(const std::vector<FilterItem>& items) {
+    if (items.empty()) {
+        return;
+    }
+    // Qt reads a filter's patterns from the parenthesised group at its end, and trims and
+    // simplifies the text it shows; the choices then get their descriptions back as written.
+    QStringList nameFilters;
+    for (const FilterItem& item : items) {
+        QStringList patterns;
+        for (const std::string& pattern : item.patterns) {
+            patterns << FromBytes(pattern);
+        }
+        nameFilters << QString::fromStdString(item.description) + " (" + patterns.join(' ') + ")";
+    }
+    setNameFilters(nameFilters);
+    if (auto* choices = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < choices->count() && i < static_cast<int>(items.size()); ++i) {
+            choices->setItemText(i, QString::fromStdString(items[i].description));
+        }
+    }
+}
+
+QStringList PathDialog::ChosenFiles() const {
+    const QStringList selected = selectedFiles();
+    if (!multiSelectAnyName_) {
+        return selected;
+    }
+    // QFileDialog returns the files selected in its view first, and typing selects only those of
+    // the typed names that exist; several typed names ("a" "b") are taken as typed instead.
+    const QStringList parts =
+        findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().split(u'"');
+    QStringList typed;
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        typed << directory().absoluteFilePath(parts[i]);
+    }
+    return typed.size() > 1 ? typed : selected;
+}
+
+void PathDialog::accept() {
+    const QStringList files = ChosenFiles();
+    if (refuseReadOnly_) {
+        for (const QString& file : files) {
+            if (IsReadOnlyFile(file)) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QFileInfo(file).fileName() +
+                                         "\nThis file is read-only.\nChoose another file.");
+                return;
+            }
+        }
+    }
+    // In AnyFile mode QFileDialog would keep only the first of several names.
+    if (multiSelectAnyName_ && files.size() > 1) {
+        QDialog::accept();
+        return;
+    }
+    QFileDialog::accept();
+}
+
+} // namespace
+
+std::optional<std::string> QtFileDialog::Ask(Mode mode) {
+    PathDialog dialog(
+        parent_, mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave, Flags);
+    dialog.SetFilter(ParseFilter(Filter));
+    if (!InitDir.empty()) {
+        dialog.setDirectory(FromBytes(InitDir));
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList files = dialog.ChosenFiles();
+    const QDir folder =
+        files.size() == 1 ? QFileInfo(files.first()).absoluteDir() : dialog.directory();
+    std::vector<std::string> names;
+    for (const QString& file : files) {
+        names.push_back(ToBytes(folder.relativeFilePath(file)));
+    }
+    return SelectionText(ToBytes(folder.absolutePath()), names, HostPathStyle());
+}
+
+} // namespace listora
