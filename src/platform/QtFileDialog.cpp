@@ -116,9 +116,8 @@ QStringList PathDialog::ChosenFiles() const {
 }
 
 void PathDialog::accept() {
-    const QStringList files = ChosenFiles();
     if (refuseReadOnly_) {
-        for (const QString& file : files) {
+        for (const QString& file : ChosenFiles()) {
             if (IsReadOnlyFile(file)) {
                 QMessageBox::warning(this, windowTitle(),
                                      QFileInfo(file).fileName() +
@@ -126,11 +125,6 @@ void PathDialog::accept() {
                 return;
             }
         }
-    }
-    // In AnyFile mode QFileDialog would keep only the first of several names.
-    if (multiSelectAnyName_ && files.size() > 1) {
-        QDialog::accept();
-        return;
     }
     QFileDialog::accept();
 }
