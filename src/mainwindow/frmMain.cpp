@@ -1,5 +1,8 @@
 #include "frmMain.h"
 
+#include "FileNameBox.h"
+#include "QtFileDialog.h"
+
 #include "MediaPlayer.h"
 #include "MessageBox.h"
 #include "PlayMode.h"
@@ -38,6 +41,10 @@ constexpr TwipsRect kLabel1Design{120, 990, 1575, 255};
 constexpr TwipsRect kPlayListDesign{90, 1230, 4335, 2925};
 constexpr TwipsRect kPlayerDesign{4545, 450, 3975, 3705};
 
+void QuitApplication() {
+    QCoreApplication::quit();
+}
+
 uint64_t SystemClock() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -50,10 +57,15 @@ QString FromBytes(const std::string& text) {
 
 frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent), player_(std::move(services.player)), boxes_(std::move(services.boxes)),
+      dialog_(std::move(services.dialog)),
+      endProgram_(services.endProgram ? std::move(services.endProgram) : QuitApplication),
       pathStyle_(services.pathStyle),
       clock_(services.clock ? std::move(services.clock) : SystemClock) {
     if (!boxes_) {
         boxes_ = std::make_unique<QtMessageBoxes>(this);
+    }
+    if (!dialog_) {
+        dialog_ = std::make_unique<QtFileDialog>(this);
     }
     setWindowTitle(QStringLiteral("Listora"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -65,6 +77,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     connect(player_.get(), &MediaPlayer::EndOfStream, this, &frmMain::OnEndOfStream);
     connect(player_.get(), &MediaPlayer::Error, this, &frmMain::OnPlayerError);
     connect(lstPlayListView, &PlaylistView::PlayRequested, this, &frmMain::OnPlayRequested);
+    connect(txtFileName, &FileNameBox::FilesDropped, this, &frmMain::OnFileNameBoxDrop);
     qApp->installEventFilter(this);
 }
 
@@ -180,8 +193,8 @@ void frmMain::BuildControls() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     lblFileName = new QLabel(QStringLiteral("File Name:"), central);
-    txtFileName = new QLineEdit(QStringLiteral("Untitled"), central);
-    txtFileName->setToolTip(QStringLiteral("Open FileName"));
+    txtFileName = new FileNameBox(central);
+    txtFileName->setText(QString::fromStdString(doc.fileNameText));
     Label1 = new QLabel(QStringLiteral("&Media Files Included :"), central);
     lstPlayListView = new PlaylistView(central);
     lstPlayListView->setToolTip(QStringLiteral("Files Inside PlayList"));
@@ -283,7 +296,27 @@ void frmMain::SingleSongs() {
     mnuSongsComponents[50]->setChecked(true);
 }
 
-void frmMain::mnuFileComponents_Click(int) {}
+void frmMain::mnuFileComponents_Click(int index) {
+    switch (index) {
+    case 0:
+        FileNew();
+        break;
+    case 10:
+        MenuFileOpen();
+        break;
+    case 20:
+        FileSave();
+        break;
+    case 30:
+        FileSaveAs();
+        break;
+    case 50:
+        close();
+        break;
+    default:
+        break;
+    }
+}
 
 void frmMain::mnuEditComponents_Click(int) {}
 
@@ -311,7 +344,24 @@ void frmMain::mnuHelpComponents_Click(int) {}
 
 void frmMain::mnuPopUpComponents_Click(int) {}
 
-void frmMain::tbrToolBar_ButtonClick(int) {}
+void frmMain::tbrToolBar_ButtonClick(int position) {
+    switch (position) {
+    case 1:
+        FileNew();
+        break;
+    case 2:
+        MenuFileOpen();
+        break;
+    case 3:
+        FileSave();
+        break;
+    case 16:
+        close();
+        break;
+    default:
+        break;
+    }
+}
 
 void frmMain::tbrToolBar_ButtonMenuClick(int position) {
     switch (position) {

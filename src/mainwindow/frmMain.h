@@ -2,6 +2,7 @@
 
 #include "DocumentState.h"
 #include "EntryList.h"
+#include "FileDialog.h"
 #include "MediaPlayer.h"
 #include "MenuTable.h"
 #include "MessageBox.h"
@@ -17,13 +18,13 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QToolBar;
 class QToolButton;
 
 namespace listora {
 
+class FileNameBox;
 class PlaylistModel;
 class PlaylistView;
 class RuntimeError;
@@ -32,6 +33,8 @@ class RuntimeError;
 struct frmMainServices {
     std::unique_ptr<MediaPlayer> player;
     std::unique_ptr<MessageBoxes> boxes;
+    std::unique_ptr<FileDialog> dialog;
+    std::function<void()> endProgram; // ends the process once closing was allowed
     PathStyle pathStyle = HostPathStyle();
     std::function<uint64_t()> clock; // seed for the shuffle draw; the system clock by default
 };
@@ -62,7 +65,7 @@ public:
     QMenu* mnuPopUp = nullptr;
     QToolBar* tbrToolBar = nullptr;
     QLabel* lblFileName = nullptr;
-    QLineEdit* txtFileName = nullptr;
+    FileNameBox* txtFileName = nullptr;
     QLabel* Label1 = nullptr;
     PlaylistView* lstPlayListView = nullptr;
     QWidget* mpPlayerArea = nullptr;
@@ -72,6 +75,20 @@ public:
     QToolButton* ToolButton(int position) const;
     QAction* ToolAction(int position) const;
     QAction* DropDownItem(int position) const;
+
+    // Start-up: the document becomes new and empty, then the command-line text, if any, opens.
+    void Load(const std::string& commandLine);
+
+    // Document commands.
+    void FileNew();
+    void MenuFileOpen();
+    void OpenFile(const std::string& strFile);
+    bool FileSave();
+    bool FileSaveAs();
+    bool CheckOpenChangedFile();
+    bool CloseProg();
+    bool ReadFile();
+    bool WriteFile();
 
     // Playback.
     void PlayFile(int16_t& intIndex);
@@ -95,6 +112,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
@@ -106,9 +124,18 @@ private:
     void OnPlayerError();
     void OnPlayRequested();
     bool IsMenuShortcut(const QKeyEvent* event) const;
+    void SetFileNameText(const std::string& text);
+    MsgAnswer AskSaveOpenFile();
+    bool SavePromptLetsGoOn();
+    bool RefuseEmptyList();
+    bool SaveWithDialog();
+    bool WriteOrRestore(const DocumentState& before);
+    void OnFileNameBoxDrop(const std::vector<std::string>& paths);
 
     std::unique_ptr<MediaPlayer> player_;
     std::unique_ptr<MessageBoxes> boxes_;
+    std::unique_ptr<FileDialog> dialog_;
+    std::function<void()> endProgram_;
     PathStyle pathStyle_;
     std::function<uint64_t()> clock_;
     RandomSource random_;

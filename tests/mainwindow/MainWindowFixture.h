@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeBoxes.h"
+#include "FakeDialog.h"
 #include "FakePlayer.h"
 #include "frmMain.h"
 
@@ -18,13 +19,17 @@ protected:
     void Make(PathStyle style) {
         auto playerPtr = std::make_unique<FakePlayer>();
         auto boxesPtr = std::make_unique<FakeBoxes>();
+        auto dialogPtr = std::make_unique<FakeDialog>();
+        dialog = dialogPtr.get();
         player = playerPtr.get();
         boxes = boxesPtr.get();
         frmMainServices services;
         services.player = std::move(playerPtr);
         services.boxes = std::move(boxesPtr);
+        services.dialog = std::move(dialogPtr);
         services.pathStyle = style;
         services.clock = [this] { return ++clockTicks; };
+        services.endProgram = [this] { ++programEnds; };
         window = std::make_unique<frmMain>(std::move(services));
     }
 
@@ -47,7 +52,9 @@ protected:
     std::unique_ptr<frmMain> window;
     FakePlayer* player = nullptr;
     FakeBoxes* boxes = nullptr;
+    FakeDialog* dialog = nullptr;
     uint64_t clockTicks = 0;
+    int programEnds = 0;
 };
 
 } // namespace listora::test

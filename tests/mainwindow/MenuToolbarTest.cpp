@@ -1,3 +1,4 @@
+#include "FileNameBox.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
 
@@ -171,8 +172,9 @@ TEST_F(MainWindowTest, ShortcutsWinOverTheFocusedWidgetsOwnKeys) {
         {window->lstPlayListView, Qt::CTRL | Qt::Key_A, window->mnuEditComponents[30]},
         {window->txtFileName, Qt::CTRL | Qt::Key_C, window->mnuEditComponents[70]},
         {window->txtFileName, Qt::CTRL | Qt::Key_V, window->mnuViewComponents[0]},
-        {window->txtFileName, Qt::CTRL | Qt::Key_X, window->mnuFileComponents[50]},
         {window->lstPlayListView, Qt::CTRL | Qt::Key_U, window->mnuEditComponents[0]},
+        // Last: File > Close ends the program.
+        {window->txtFileName, Qt::CTRL | Qt::Key_X, window->mnuFileComponents[50]},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());

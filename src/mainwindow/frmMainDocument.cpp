@@ -1,0 +1,265 @@
+// The main window's document commands: start-up, New, Open, Save, Save As, the save prompt and
+// closing.
+#include "frmMain.h"
+
+#include "FileNameBox.h"
+#include "PlaylistFormat.h"
+#include "PlaylistModel.h"
+#include "RuntimeError.h"
+
+#include <QCloseEvent>
+
+namespace listora {
+
+namespace {
+
+const char* const kOpenFilter = "All Supported Types |*.asx;*.m3u;*.pls|"
+                                "Play List Files (*.m3u)|*.m3u|"
+                                "Play List Files (*.pls)|*.pls|"
+                                "Play List Files (*.asx)|*.asx|";
+const char* const kSaveFilter = "Play List Files (*.m3u)|*.m3u|"
+                                "Play List Files(*.pls)|*.pls|"
+                                "Play List Files(*.asx)|*.asx|"
+                                "All Files (*.*)|*.*|";
+
+QString FromBytes(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+bool IsCancel(const RuntimeError& error) {
+    return error.Number() == ErrorNumber::Cancel;
+}
+
+} // namespace
+
+void frmMain::Load(const std::string& commandLine) {
+    try {
+        doc.boolEmpty = true;
+        doc.boolOpenFile = true;
+        doc.boolNew = true;
+        doc.boolChanged = false;
+        SetFileNameText("Untitled");
+        dialog_->CancelError = true;
+        player_->SetAutoStart(false);
+        doc.strCurrentFile = commandLine;
+        if (!doc.strCurrentFile.empty()) {
+            OpenFile(doc.strCurrentFile);
+        }
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::SetFileNameText(const std::string& text) {
+    doc.fileNameText = text;
+    txtFileName->setText(FromBytes(text));
+}
+
+MsgAnswer frmMain::AskSaveOpenFile() {
+    return boxes_->Show(QStringLiteral("Save Open File?"), QStringLiteral("Save?"),
+                        MsgButtons::YesNoCancel, MsgIcon::Warning);
+}
+
+bool frmMain::SavePromptLetsGoOn() {
+    if (!(doc.boolOpenFile && doc.boolChanged)) {
+        return true;
+    }
+    switch (AskSaveOpenFile()) {
+    case MsgAnswer::Yes:
+        return FileSave();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmMain::CheckOpenChangedFile() {
+    return SavePromptLetsGoOn();
+}
+
+bool frmMain::CloseProg() {
+    if (!SavePromptLetsGoOn()) {
+        return false;
+    }
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!CloseProg()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    endProgram_();
+}
+
+void frmMain::FileNew() {
+    try {
+        if (!SavePromptLetsGoOn()) {
+            return;
+        }
+        doc.boolNew = true;
+        doc.boolChanged = false;
+        doc.boolOpenFile = true;
+        doc.boolEmpty = true;
+        lstPlayList.Clear();
+        SetFileNameText("Untitled");
+        player_->SetFileName("");
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::MenuFileOpen() {
+    try {
+        if (!SavePromptLetsGoOn()) {
+            return;
+        }
+        dialog_->Filter = kOpenFilter;
+        dialog_->Flags = FileDialog::kFileMustExist | FileDialog::kNoReadOnlyReturn;
+        dialog_->FileName.clear();
+        dialog_->InitDir = doc.strDefaultDir;
+        dialog_->ShowOpen();
+        doc.strCurrentFile = dialog_->FileName;
+        doc.strDefaultDir = FolderOf(doc.strCurrentFile, pathStyle_);
+        player_->SetFileName("");
+        OpenFile(doc.strCurrentFile);
+    } catch (const RuntimeError& error) {
+        if (!IsCancel(error)) {
+            ShowErrorBox(error);
+        }
+    }
+}
+
+void frmMain::OpenFile(const std::string& strFile) {
+    doc.strCurrentFile = strFile;
+    if (ReadFile()) {
+        doc.intPlayIndex = 0;
+        PlayFile(doc.intPlayIndex);
+        doc.boolChanged = false;
+        doc.boolEmpty = false;
+        doc.boolNew = false;
+        doc.boolOpenFile = true;
+        SetFileNameText(doc.strCurrentFile);
+    } else {
+        boxes_->Show(QStringLiteral("Error Opening File ") + FromBytes(doc.strCurrentFile),
+                     QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
+    }
+}
+
+bool frmMain::ReadFile() {
+    try {
+        const std::optional<ParsedPlaylist> parsed = ReadPlaylist(doc.strCurrentFile, pathStyle_);
+        if (!parsed) {
+            return false;
+        }
+        // Checked before the list is emptied, so a file too long for it leaves the list whole.
+        if (parsed->entries.size() > static_cast<size_t>(EntryList::kMaxEntries)) {
+            throw RuntimeError(ErrorNumber::Overflow, "The playlist has more than 32767 entries: " +
+                                                          std::to_string(parsed->entries.size()));
+        }
+        PlaylistModel::Batch batch(*playlistModel_);
+        lstPlayList.Clear();
+        for (const std::string& entry : parsed->entries) {
+            lstPlayList.AddItem(entry);
+        }
+        return true;
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+        return false;
+    }
+}
+
+bool frmMain::WriteFile() {
+    try {
+        WritePlaylist(doc.strCurrentFile, lstPlayList);
+        return true;
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+        return false;
+    }
+}
+
+bool frmMain::RefuseEmptyList() {
+    if (!doc.boolEmpty) {
+        return false;
+    }
+    boxes_->Show(QStringLiteral("List Is Empty\r\nCan't Save it"), QString::fromLatin1(kAppTitle),
+                 MsgButtons::Ok, MsgIcon::Error);
+    return true;
+}
+
+bool frmMain::SaveWithDialog() {
+    dialog_->Filter = kSaveFilter;
+    dialog_->Flags = FileDialog::kOverwritePrompt;
+    dialog_->FileName.clear();
+    dialog_->InitDir = doc.strDefaultDir;
+    dialog_->ShowSave();
+    const DocumentState before = doc;
+    doc.strCurrentFile = dialog_->FileName;
+    doc.strDefaultDir = FolderOf(doc.strCurrentFile, pathStyle_);
+    SetFileNameText(doc.strCurrentFile);
+    doc.boolChanged = false;
+    doc.boolNew = false;
+    return WriteOrRestore(before);
+}
+
+bool frmMain::WriteOrRestore(const DocumentState& before) {
+    if (WriteFile()) {
+        return true;
+    }
+    // A write that failed saved nothing: the document stays as it was, changes included.
+    doc.boolChanged = before.boolChanged;
+    doc.boolNew = before.boolNew;
+    doc.strCurrentFile = before.strCurrentFile;
+    SetFileNameText(before.fileNameText);
+    return false;
+}
+
+bool frmMain::FileSave() {
+    try {
+        if (RefuseEmptyList()) {
+            return true;
+        }
+        if (doc.boolNew) {
+            return SaveWithDialog();
+        }
+        const DocumentState before = doc;
+        doc.boolChanged = false;
+        doc.boolNew = false;
+        doc.strCurrentFile = doc.fileNameText;
+        return WriteOrRestore(before);
+    } catch (const RuntimeError& error) {
+        if (!IsCancel(error)) {
+            ShowErrorBox(error);
+        }
+        return false;
+    }
+}
+
+bool frmMain::FileSaveAs() {
+    try {
+        if (RefuseEmptyList()) {
+            return true;
+        }
+        return SaveWithDialog();
+    } catch (const RuntimeError& error) {
+        if (!IsCancel(error)) {
+            ShowErrorBox(error);
+        }
+        return false;
+    }
+}
+
+void frmMain::OnFileNameBoxDrop(const std::vector<std::string>& paths) {
+    try {
+        if (CheckOpenChangedFile()) {
+            OpenFile(paths.front());
+        }
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+} // namespace listora

@@ -1,0 +1,390 @@
+#include "CommandLine.h"
+#include "FileNameBox.h"
+#include "MainWindowFixture.h"
+#include "TestEnv.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <fstream>
+#include <sstream>
+
+using namespace listora;
+using namespace listora::test;
+
+namespace {
+
+const char* const kOpenFilter = "All Supported Types |*.asx;*.m3u;*.pls|Play List Files "
+                                "(*.m3u)|*.m3u|Play List Files (*.pls)|*.pls|Play List Files "
+                                "(*.asx)|*.asx|";
+const char* const kSaveFilter = "Play List Files (*.m3u)|*.m3u|Play List Files(*.pls)|*.pls|"
+                                "Play List Files(*.asx)|*.asx|All Files (*.*)|*.*|";
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool Exists(const std::string& path) {
+    return QFile::exists(QString::fromStdString(path));
+}
+
+// A document window in POSIX style with real playlist files in a folder of its own.
+class DocumentTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        Make(PathStyle::Posix);
+        dir = MakeTempDir("doc").toStdString() + "/";
+        listA = dir + "a.m3u";
+        WriteBytes(listA, "/music/a1.mp3\r\n/music/a2.mp3\r\n");
+        listB = dir + "b.pls";
+        WriteBytes(listB, "[playlist]\r\nFile1=/music/b1.wav\r\nNumberOfEntries= 1 \r\n");
+    }
+
+    struct Flags {
+        bool open, changed, isNew, empty;
+        bool operator==(const Flags&) const = default;
+    };
+    Flags DocFlags() const {
+        const auto& d = window->doc;
+        return {d.boolOpenFile, d.boolChanged, d.boolNew, d.boolEmpty};
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < window->lstPlayList.ListCount(); ++i) {
+            out.push_back(window->lstPlayList.List(i));
+        }
+        return out;
+    }
+    std::vector<QString> Texts() const {
+        std::vector<QString> out;
+        for (const auto& b : boxes->shown) {
+            out.push_back(b.text);
+        }
+        return out;
+    }
+
+    std::string dir, listA, listB;
+};
+
+} // namespace
+
+TEST(CommandLine, ArgumentsJoinWithSingleBlanksAndOnlyWindowsStyleLowerCases) {
+    EXPECT_EQ(CommandLineText({}, PathStyle::Posix), "");
+    EXPECT_EQ(CommandLineText({"/My Lists/Party.M3U"}, PathStyle::Posix), "/My Lists/Party.M3U");
+    EXPECT_EQ(CommandLineText({"/My", "Lists/Party.M3U"}, PathStyle::Posix), "/My Lists/Party.M3U");
+    EXPECT_EQ(CommandLineText({"C:\\Lists\\Party.M3U"}, PathStyle::Windows),
+              "c:\\lists\\party.m3u");
+    EXPECT_EQ(CommandLineText({"\"C:\\A", "B.m3u\""}, PathStyle::Windows), "\"c:\\a b.m3u\"");
+}
+
+TEST_F(DocumentTest, StartUpWithoutACommandLineMakesANewEmptyDocument) {
+    window->Load("");
+    EXPECT_EQ(DocFlags(), (Flags{true, false, true, true}));
+    EXPECT_EQ(window->txtFileName->text(), "Untitled");
+    EXPECT_EQ(window->doc.strCurrentFile, "");
+    EXPECT_TRUE(dialog->CancelError);
+    EXPECT_FALSE(player->autoStart);
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST_F(DocumentTest, StartUpOpensTheCommandLinePlaylistAndPlaysItsFirstEntry) {
+    window->Load(listA);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a1.mp3", "/music/a2.mp3"}));
+    EXPECT_EQ(DocFlags(), (Flags{true, false, false, false}));
+    EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
+    EXPECT_EQ(window->windowTitle(), "Listora [a1.mp3]");
+    EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
+    EXPECT_EQ(window->PlayIndex(), 0);
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST_F(DocumentTest, AQuotedCommandLinePathFailsWithBothMessagesAndKeepsTheDocumentNew) {
+    const std::string quoted = "\"" + listA + "\"";
+    window->Load(quoted);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_TRUE(texts[0].startsWith("Error Number: "));
+    EXPECT_EQ(texts[1].toStdString(), "Error Opening File " + quoted);
+    EXPECT_EQ(boxes->shown[1].title, "Listora 1.4");
+    EXPECT_EQ(boxes->shown[1].icon, MsgIcon::None);
+    EXPECT_EQ(DocFlags(), (Flags{true, false, true, true}));
+    EXPECT_EQ(window->txtFileName->text(), "Untitled");
+}
+
+TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
+    window->Load("");
+    window->doc.strDefaultDir = "/start/";
+    dialog->FileName = "stale";
+    dialog->answers = {listB};
+    window->mnuFileComponents[10]->trigger();
+    ASSERT_EQ(dialog->shown.size(), 1U);
+    EXPECT_FALSE(dialog->shown[0].save);
+    EXPECT_EQ(dialog->shown[0].filter, kOpenFilter);
+    EXPECT_EQ(dialog->shown[0].flags, 0x9000);
+    EXPECT_EQ(dialog->shown[0].fileNameBefore, "");
+    EXPECT_EQ(dialog->shown[0].initDir, "/start/");
+    EXPECT_EQ(window->doc.strDefaultDir, dir);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
+    // The old file is unloaded before the new list plays.
+    EXPECT_EQ(player->written, (std::vector<std::string>{"", "/music/b1.wav"}));
+    EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
+}
+
+TEST_F(DocumentTest, CancelledOpenChangesNothingAndShowsNothing) {
+    window->Load(listA);
+    player->written.clear();
+    window->tbrToolBar_ButtonClick(2);
+    EXPECT_EQ(dialog->shown.size(), 1U);
+    EXPECT_TRUE(boxes->shown.empty());
+    EXPECT_TRUE(player->written.empty());
+    EXPECT_EQ(Entries().size(), 2U);
+    EXPECT_EQ(window->doc.strCurrentFile, listA);
+}
+
+TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
+    const std::string badAsx = dir + "bad.asx";
+    WriteBytes(badAsx, "<Asx Version = \"3\" >\r\n<Ref href = \"/music/x.mp3\"/>\r\n<ref\r\n");
+    const std::string unknown = dir + "list.txt";
+    WriteBytes(unknown, "/music/x.mp3\r\n");
+    struct Case {
+        std::string path;
+        size_t boxes; // the error box comes only with a read failure, not an unknown ending
+    };
+    for (const Case& c : {Case{badAsx, 2}, Case{unknown, 1}, Case{dir + "missing.m3u", 2}}) {
+        SCOPED_TRACE(c.path);
+        Make(PathStyle::Posix);
+        window->Load(listA);
+        window->doc.boolChanged = true; // an edit since the open
+        dialog->answers = {c.path};
+        boxes->answers = {MsgAnswer::No};
+        window->MenuFileOpen();
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a1.mp3", "/music/a2.mp3"}));
+        EXPECT_EQ(DocFlags(), (Flags{true, true, false, false}));
+        EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
+        ASSERT_EQ(boxes->shown.size(), 1 + c.boxes); // the save prompt, then the failure
+        EXPECT_EQ(boxes->shown.back().text.toStdString(), "Error Opening File " + c.path);
+    }
+}
+
+TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesThere) {
+    window->Load("");
+    window->lstPlayList.AddItem("/music/n1.mp3");
+    window->doc.boolEmpty = false;
+    window->doc.boolChanged = true;
+    window->doc.strDefaultDir = "/start/";
+    const std::string target = dir + "new.pls";
+    dialog->answers = {target};
+    window->mnuFileComponents[20]->trigger();
+    ASSERT_EQ(dialog->shown.size(), 1U);
+    EXPECT_TRUE(dialog->shown[0].save);
+    EXPECT_EQ(dialog->shown[0].filter, kSaveFilter);
+    EXPECT_EQ(dialog->shown[0].flags, 2);
+    EXPECT_EQ(dialog->shown[0].initDir, "/start/");
+    EXPECT_EQ(ReadBytes(target), "[playlist]\r\nFile1=/music/n1.mp3\r\nNumberOfEntries= 1 "
+                                 "\r\nCashedInfo=1\r\nVersion=2\r\n");
+    EXPECT_EQ(DocFlags(), (Flags{true, false, false, false}));
+    EXPECT_EQ(window->txtFileName->text().toStdString(), target);
+    EXPECT_EQ(window->doc.strDefaultDir, dir);
+
+    // A second Save writes to the same path without asking.
+    window->lstPlayList.AddItem("/music/n2.mp3");
+    EXPECT_TRUE(window->FileSave());
+    EXPECT_EQ(dialog->shown.size(), 1U);
+    EXPECT_NE(ReadBytes(target).find("File2=/music/n2.mp3"), std::string::npos);
+}
+
+TEST_F(DocumentTest, SaveAndSaveAsRefuseAnEmptyDocument) {
+    window->Load("");
+    EXPECT_TRUE(window->FileSave());
+    EXPECT_TRUE(window->FileSaveAs());
+    ASSERT_EQ(boxes->shown.size(), 2U);
+    for (const auto& box : boxes->shown) {
+        EXPECT_EQ(box.text, "List Is Empty\r\nCan't Save it");
+        EXPECT_EQ(box.title, "Listora 1.4");
+        EXPECT_EQ(box.icon, MsgIcon::Error);
+    }
+    EXPECT_TRUE(dialog->shown.empty());
+}
+
+TEST_F(DocumentTest, SaveWritesToThePathInTheBoxEvenAfterALaterFailedOpen) {
+    window->Load(listA);
+    dialog->answers = {dir + "missing.m3u"};
+    window->MenuFileOpen();
+    WriteBytes(listA, "overwritten");
+    EXPECT_TRUE(window->FileSave());
+    EXPECT_EQ(ReadBytes(listA), "/music/a1.mp3\r\n/music/a2.mp3\r\n");
+    EXPECT_EQ(window->doc.strCurrentFile, listA);
+}
+
+TEST_F(DocumentTest, SaveAsAlwaysAsksAndCancelReturnsFalseSilently) {
+    window->Load(listA);
+    window->doc.boolChanged = true;
+    EXPECT_FALSE(window->FileSaveAs());
+    EXPECT_EQ(dialog->shown.size(), 1U);
+    EXPECT_TRUE(dialog->shown[0].save);
+    EXPECT_TRUE(boxes->shown.empty());
+    EXPECT_TRUE(window->doc.boolChanged);
+}
+
+TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
+    const std::string vanished = dir + "gone/list.m3u";
+    const std::string noEnding = dir + "list.txt";
+    for (const std::string& target : {vanished, noEnding}) {
+        SCOPED_TRACE(target);
+        Make(PathStyle::Posix);
+        window->Load("");
+        window->lstPlayList.AddItem("/music/x.mp3");
+        window->doc.boolEmpty = false;
+        window->doc.boolChanged = true;
+        dialog->answers = {target};
+        EXPECT_FALSE(window->FileSave());
+        EXPECT_FALSE(Exists(target));
+        ASSERT_EQ(boxes->shown.size(), 1U);
+        EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: "));
+        EXPECT_EQ(DocFlags(), (Flags{true, true, true, false}));
+        EXPECT_EQ(window->txtFileName->text(), "Untitled");
+    }
+    EXPECT_TRUE(boxes->shown[0].text.contains(".m3u"));
+    EXPECT_TRUE(boxes->shown[0].text.contains(".pls"));
+    EXPECT_TRUE(boxes->shown[0].text.contains(".asx"));
+
+    // Closing after a failed save stops: the program keeps running with the document.
+    boxes->answers = {MsgAnswer::Yes};
+    dialog->answers = {vanished};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(DocumentTest, APlainSaveThatFailsKeepsTheDocumentChanged) {
+    window->Load(listA);
+    window->doc.boolChanged = true;
+    QFile::remove(QString::fromStdString(listA));
+    QDir().mkpath(QString::fromStdString(listA)); // the target is now a folder
+    EXPECT_FALSE(window->FileSave());
+    EXPECT_TRUE(window->doc.boolChanged);
+    EXPECT_FALSE(window->doc.boolNew);
+    EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
+}
+
+TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
+    window->Load("");
+    window->lstPlayList.AddItem("/music/x.mp3");
+    window->doc.boolEmpty = false;
+    window->doc.boolChanged = true;
+    const std::vector<std::function<void()>> commands = {
+        [&] { window->MenuFileOpen(); }, [&] { window->FileNew(); }, [&] { window->close(); }};
+    for (const auto& command : commands) {
+        boxes->shown.clear();
+        dialog->shown.clear();
+        boxes->answers = {MsgAnswer::Yes};
+        command();
+        ASSERT_EQ(boxes->shown.size(), 1U);
+        EXPECT_EQ(boxes->shown[0].text, "Save Open File?");
+        EXPECT_EQ(boxes->shown[0].title, "Save?");
+        EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Warning);
+        ASSERT_EQ(dialog->shown.size(), 1U); // only the Save dialog
+        EXPECT_TRUE(dialog->shown[0].save);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"/music/x.mp3"});
+        EXPECT_EQ(DocFlags(), (Flags{true, true, true, false}));
+    }
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(DocumentTest, SavePromptAnswersDecideWhetherNewGoesOn) {
+    window->Load(listA);
+    window->doc.boolChanged = true;
+    boxes->answers = {MsgAnswer::Cancel};
+    window->FileNew();
+    EXPECT_EQ(Entries().size(), 2U);
+
+    boxes->answers = {MsgAnswer::No};
+    player->written.clear();
+    window->tbrToolBar_ButtonClick(1);
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(DocFlags(), (Flags{true, false, true, true}));
+    EXPECT_EQ(window->txtFileName->text(), "Untitled");
+    EXPECT_EQ(player->written, std::vector<std::string>{""});
+    EXPECT_EQ(window->windowTitle(), "Listora [a1.mp3]"); // New leaves the title
+    EXPECT_EQ(window->doc.strCurrentFile, listA);
+}
+
+TEST_F(DocumentTest, NoPromptWithoutAChange) {
+    window->Load(listA);
+    window->FileNew();
+    window->Load(listA);
+    dialog->answers = {listB};
+    window->MenuFileOpen();
+    EXPECT_TRUE(window->CheckOpenChangedFile());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(boxes->shown.empty());
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(DocumentTest, ClosingAfterClearWithYesShowsTheEmptyListBoxAndEnds) {
+    window->Load(listA);
+    window->lstPlayList.Clear(); // what Clear leaves: changed and empty
+    window->doc.boolChanged = true;
+    window->doc.boolEmpty = true;
+    WriteBytes(listA, "before");
+    boxes->answers = {MsgAnswer::Yes};
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(boxes->shown.size(), 2U);
+    EXPECT_EQ(boxes->shown[1].text, "List Is Empty\r\nCan't Save it");
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(ReadBytes(listA), "before");
+}
+
+TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
+    window->Load("");
+    const auto drop = [&](QMimeData* data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->txtFileName, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->txtFileName, &drop);
+    };
+    QMimeData text;
+    text.setText(QString::fromStdString(listA));
+    drop(&text);
+    EXPECT_TRUE(Entries().empty()); // not a file list
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(listB)),
+                   QUrl::fromLocalFile(QString::fromStdString(listA)),
+                   QUrl::fromLocalFile(QString::fromStdString(dir + "c.m3u"))});
+    window->doc.strDefaultDir = "/kept/";
+    drop(&files);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
+    EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
+    EXPECT_EQ(window->doc.strDefaultDir, "/kept/");
+    EXPECT_TRUE(boxes->shown.empty());
+
+    window->doc.boolChanged = true;
+    boxes->answers = {MsgAnswer::Cancel};
+    drop(&files);
+    EXPECT_EQ(boxes->shown.size(), 1U);
+    EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
+}
+
+TEST_F(DocumentTest, FileNameBoxIgnoresTypingAndShowsItsTextAsTooltipAfterAMouseMove) {
+    window->Load(listA);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->txtFileName->toolTip(), "Open FileName");
+    window->txtFileName->setFocus();
+    QTest::keyClicks(window->txtFileName, "abc");
+    QTest::keyClick(window->txtFileName, Qt::Key_Backspace);
+    EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
+    QTest::mouseMove(window->txtFileName, QPoint(10, 5));
+    EXPECT_EQ(window->txtFileName->toolTip().toStdString(), listA);
+}
