@@ -225,6 +225,11 @@ void frmMain::PlaceDesignGeometry() {
     resize(TwipsToPixels(kWindowDesign.width, dpiX), TwipsToPixels(kWindowDesign.height, dpiY));
 }
 
+bool frmMain::ViewItemChecked(int16_t index) const {
+    const auto it = mnuViewComponents.items.find(index);
+    return it != mnuViewComponents.items.end() && it->second->isChecked();
+}
+
 void frmMain::ShowErrorBox(const RuntimeError& error) {
     boxes_->Show(QString::fromStdString(ErrorBoxText(error)), QString::fromLatin1(kAppTitle),
                  MsgButtons::Ok, MsgIcon::None);

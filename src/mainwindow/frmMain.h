@@ -3,6 +3,7 @@
 #include "DocumentState.h"
 #include "EntryList.h"
 #include "FileDialog.h"
+#include "MainWindowLink.h"
 #include "MediaPlayer.h"
 #include "MenuTable.h"
 #include "MessageBox.h"
@@ -46,7 +47,7 @@ struct MenuArray {
     QAction* operator[](int index) const { return items.at(index); }
 };
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 
 public:
@@ -90,6 +91,17 @@ public:
     bool ReadFile();
     bool WriteFile();
 
+    // Editing commands.
+    void AddFile();
+    void AddToList(const std::string& strSongFileNames);
+    void RemoveSelected();
+    void ClearList();
+    void MoveSelectedUp();
+    void MoveSelectedDown();
+    void SortSongs_Ascending();
+    void SortSongs_Descending();
+    void RandomizeSongs();
+
     // Playback.
     void PlayFile(int16_t& intIndex);
     void LoopSongs();
@@ -108,6 +120,12 @@ public:
     void tbrToolBar_ButtonMenuClick(int position);
 
     void ShowErrorBox(const RuntimeError& error);
+
+    // What the child windows reach.
+    QWidget* MainWindow() override { return this; }
+    EntryList& PlayList() override { return lstPlayList; }
+    DocumentState& Document() override { return doc; }
+    bool ViewItemChecked(int16_t index) const override;
     int16_t PlayIndex() const { return doc.intPlayIndex; }
 
 protected:
