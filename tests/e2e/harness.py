@@ -1,0 +1,327 @@
+"""Runs the real listora binary on a private X server (Xvfb + openbox) and drives it with xdotool.
+
+A Session owns one X display, one window manager and one private set of home, runtime and config
+folders; every process it starts dies with it. Each wait polls with a deadline and fails with a
+message naming what it waited for.
+"""
+
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import wave
+from pathlib import Path
+
+POLL_SECONDS = 0.05
+DEFAULT_TIMEOUT = 20.0
+_PR_SET_PDEATHSIG = 1
+
+
+class HarnessError(AssertionError):
+    pass
+
+
+def _die_with_parent():
+    # A test killed by a ctest timeout must not leave its X server or program behind.
+    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def wait_until(what, predicate, timeout=DEFAULT_TIMEOUT):
+    """Polls predicate until it returns a truthy value, which is returned; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise HarnessError(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(POLL_SECONDS)
+
+
+def write_wav(path, seconds=1.0, rate=8000):
+    """Writes a mono 16-bit WAV of a quiet 440 Hz square wave."""
+    frames = int(seconds * rate)
+    half_period = rate // 880
+    high, low = (1000).to_bytes(2, "little", signed=True), (-1000).to_bytes(2, "little", signed=True)
+    samples = b"".join(high if (i // half_period) % 2 == 0 else low for i in range(frames))
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(samples)
+
+
+class Session:
+    """One private X display with openbox; use as a context manager."""
+
+    def __init__(self, listora, artifacts=None, name="e2e"):
+        self.listora = str(Path(listora).resolve())
+        self.artifacts = Path(artifacts) if artifacts else None
+        self.name = name
+        self.root = Path(tempfile.mkdtemp(prefix=f"listora-{name}-"))
+        self.work = self.root / "work"
+        self._processes = []
+        self._logs = []
+        self.apps = []
+        self.display = None
+        self.env = None
+
+    def __enter__(self):
+        try:
+            self._prepare_env()
+            self._start_x()
+            self._start_openbox()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        if kind is not None and not issubclass(kind, KeyboardInterrupt):
+            self._report_failure()
+        self.close()
+        return False
+
+    def _prepare_env(self):
+        home = self.root / "home"
+        runtime = self.root / "runtime"
+        for folder in (home, runtime, self.work, self.root / "config", self.root / "cache"):
+            folder.mkdir(parents=True)
+        runtime.chmod(0o700)
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER",
+                              "DBUS_SESSION_BUS_ADDRESS")}
+        env.update({
+            "HOME": str(home),
+            "XDG_RUNTIME_DIR": str(runtime),
+            "XDG_CONFIG_HOME": str(self.root / "config"),
+            "XDG_CACHE_HOME": str(self.root / "cache"),
+            "QT_QPA_PLATFORM": "xcb",
+            "GST_PLUGIN_FEATURE_RANK": "fakeaudiosink:MAX",
+            "LC_ALL": "C.UTF-8",
+        })
+        self.env = env
+
+    def _log(self, name):
+        path = self.root / f"{name}.log"
+        self._logs.append(path)
+        return open(path, "wb")
+
+    def _spawn(self, args, name, **kwargs):
+        with self._log(name) as log:
+            process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, stdout=log,
+                                       stderr=subprocess.STDOUT, preexec_fn=_die_with_parent,
+                                       **kwargs)
+        self._processes.append(process)
+        return process
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        try:
+            self._xvfb = self._spawn(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                 "-nolisten", "tcp", "-noreset"],
+                "xvfb", pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        # Xvfb writes its display number once it accepts connections; EOF means it died.
+        number = b""
+        with os.fdopen(read_end, "rb") as reader:
+            deadline = time.monotonic() + DEFAULT_TIMEOUT
+            os.set_blocking(reader.fileno(), False)
+            while not number.endswith(b"\n"):
+                chunk = reader.read(16)
+                if chunk == b"" or self._xvfb.poll() is not None:
+                    raise HarnessError("Xvfb ended before it reported a display")
+                if chunk:
+                    number += chunk
+                elif time.monotonic() >= deadline:
+                    raise HarnessError("timed out waiting for Xvfb to report its display")
+                else:
+                    time.sleep(POLL_SECONDS)
+        self.display = ":" + number.decode().strip()
+        self.env["DISPLAY"] = self.display
+
+    def _start_openbox(self):
+        openbox = self._spawn(["openbox", "--sm-disable"], "openbox")
+
+        def running():
+            if openbox.poll() is not None:
+                raise HarnessError("openbox ended at start")
+            out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+            return "window id" in out
+        wait_until("openbox to manage the screen", running)
+
+    def run(self, args, check=True, timeout=DEFAULT_TIMEOUT):
+        """Runs a helper tool (xdotool, xprop, import) on this display; returns its stdout."""
+        result = subprocess.run(args, env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise HarnessError(f"{' '.join(args)} failed ({result.returncode}): "
+                               f"{result.stderr.strip()}")
+        return result.stdout
+
+    def search(self, *criteria):
+        """Ids of the mapped windows that meet all the xdotool search criteria."""
+        for _ in range(20):
+            result = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *criteria],
+                                    env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
+                                    text=True, timeout=DEFAULT_TIMEOUT)
+            # A window destroyed during the walk makes xdotool fail with BadWindow: walk again.
+            if "X Error" not in result.stderr:
+                return [int(line) for line in result.stdout.split()]
+        raise HarnessError(f"xdotool search {' '.join(criteria)} kept failing: {result.stderr}")
+
+    def start(self, *args):
+        """Starts listora with the given command-line arguments."""
+        app = App(self, self._spawn([self.listora, *map(str, args)], f"listora-{len(self.apps)}",
+                                    cwd=self.work))
+        self.apps.append(app)
+        return app
+
+    def screenshot(self, path, window=None):
+        """Writes a PNG of the screen, or of one window with its frame, to path."""
+        args = ["import", "-window", "root"]
+        if window is not None:
+            x, y, width, height = self.frame_geometry(window)
+            args += ["-crop", f"{width}x{height}+{x}+{y}", "+repage"]
+        self.run(args + [str(path)])
+
+    def frame_geometry(self, window):
+        """The window's outer rectangle (x, y, width, height) including the openbox frame."""
+        out = self.run(["xdotool", "getwindowgeometry", "--shell", str(window)])
+        geometry = dict(line.split("=", 1) for line in out.split())
+        x, y = int(geometry["X"]), int(geometry["Y"])
+        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        extents = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], check=False)
+        found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
+        if found:
+            left, right, top, bottom = map(int, found.groups())
+            x, y, width, height = x - left, y - top, width + left + right, height + top + bottom
+        return max(x, 0), max(y, 0), width, height
+
+    def _report_failure(self):
+        if self.artifacts is not None and self.display is not None:
+            self.artifacts.mkdir(parents=True, exist_ok=True)
+            shot = self.artifacts / f"{self.name}-failure.png"
+            try:
+                self.screenshot(shot)
+                print(f"screen at failure: {shot}")
+            except (HarnessError, subprocess.SubprocessError, OSError) as error:
+                print(f"no screenshot at failure: {error}")
+        for path in self._logs:
+            text = path.read_text(errors="replace").strip() if path.exists() else ""
+            if text:
+                print(f"--- {path.name} ---\n{text}")
+
+    def close(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.kill()
+            try:
+                process.wait(timeout=DEFAULT_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                print(f"process {process.pid} did not end after SIGKILL")
+        self._processes.clear()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class App:
+    """One running listora process and its windows."""
+
+    def __init__(self, session, process):
+        self.session = session
+        self.process = process
+        self.pid = process.pid
+
+    def windows(self, title):
+        """Ids of this process's mapped windows whose whole title is title."""
+        return self.session.search("--pid", str(self.pid), "--name", f"^{re.escape(title)}$")
+
+    def _alive(self, what):
+        if self.process.poll() is not None:
+            raise HarnessError(f"listora ended with code {self.process.returncode} "
+                               f"while waiting for {what}")
+
+    def wait_window(self, title, timeout=DEFAULT_TIMEOUT, exclude=()):
+        """Waits for a mapped window titled title (not one of exclude) and returns its id."""
+        what = f'a window titled "{title}"'
+
+        def found():
+            self._alive(what)
+            fresh = [w for w in self.windows(title) if w not in exclude]
+            return fresh[0] if fresh else None
+        return wait_until(what, found, timeout)
+
+    def wait_main_window(self, timeout=DEFAULT_TIMEOUT):
+        """Waits for the main window, whatever its title names, and returns its id."""
+        def found():
+            self._alive("the main window")
+            ids = self.session.search("--pid", str(self.pid), "--name", r"^Listora( \[.*\])?$")
+            return ids[0] if ids else None
+        return wait_until("the main window", found, timeout)
+
+    def wait_unmapped(self, window, timeout=DEFAULT_TIMEOUT):
+        def gone():
+            return window not in self.session.search("--pid", str(self.pid))
+        wait_until(f"window {window} to close", gone, timeout)
+
+    def title(self, window):
+        return self.session.run(["xdotool", "getwindowname", str(window)]).rstrip("\n")
+
+    def wait_title(self, window, expected, timeout=DEFAULT_TIMEOUT):
+        seen = []
+
+        def matches():
+            self._alive(f'the title "{expected}"')
+            seen.append(self.title(window))
+            return seen[-1] == expected
+        try:
+            wait_until(f'the title "{expected}"', matches, timeout)
+        except HarnessError as error:
+            raise HarnessError(f"{error}; last title: {seen[-1]!r}" if seen else str(error))
+
+    def key(self, window, *keys):
+        """Focuses window through the window manager, then types the keys as real key presses."""
+        self.session.run(["xdotool", "windowactivate", "--sync", str(window)])
+        self.session.run(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def answer_box(self, title, key, timeout=DEFAULT_TIMEOUT):
+        """Waits for the message box titled title, presses key in it, waits for it to close."""
+        box = self.wait_window(title, timeout)
+        self.key(box, key)
+        if self.process.poll() is None:
+            self.wait_unmapped(box, timeout)
+        return box
+
+    def close_window(self, window):
+        """Presses openbox's Close binding, which sends WM_DELETE_WINDOW like the close box."""
+        self.key(window, "alt+F4")
+
+    def close_with_prompt(self, window, answer, timeout=DEFAULT_TIMEOUT):
+        """Closes the main window of a changed document and answers the "Save?" box by key:
+        "Escape" (Cancel) must leave the program running, "n" (No) must end it.
+        Returns the exit code, or None when the program is still running."""
+        self.close_window(window)
+        self.answer_box("Save?", answer, timeout)
+        if answer == "n":
+            return self.wait_exit(timeout)
+        self._alive("the program to keep running after Cancel")
+        if window not in self.windows(self.title(window)):
+            raise HarnessError("the main window closed although the prompt was cancelled")
+        return None
+
+    def net_wm_state(self, window):
+        """The atoms of the window's _NET_WM_STATE, e.g. {"_NET_WM_STATE_ABOVE"}."""
+        out = self.session.run(["xprop", "-id", str(window), "_NET_WM_STATE"])
+        return set(re.findall(r"_NET_WM_STATE_\w+", out))
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise HarnessError(f"listora still running after {timeout:g} s") from None
