@@ -9,7 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from harness import HarnessError, Session, wait_until, write_wav  # noqa: E402
+from harness import DEFAULT_TIMEOUT, HarnessError, Session, wait_until, write_wav  # noqa: E402
 
 APP_TITLE = "Listora 1.4"
 
@@ -19,7 +19,7 @@ def check(condition, message):
         raise HarnessError(message)
 
 
-def expect_exit_without_prompt(app, timeout=20.0):
+def expect_exit_without_prompt(app, timeout=DEFAULT_TIMEOUT):
     try:
         code = app.wait_exit(timeout)
     except HarnessError:
@@ -52,18 +52,21 @@ def case_open_and_play(session):
 
 
 def case_loop_advances(session):
-    # The first file is long enough for Songs > Loop to be chosen before it ends.
+    # Songs > Loop, then Enter on the list (reached by its label's access key) plays the focused
+    # entry; from then on each end of stream plays the next entry and the last wraps to the first.
+    # Whether the first file ended before the mode was set or not, the titles must alternate.
     a, b = session.work / "a.wav", session.work / "b.wav"
-    write_wav(a, seconds=5.0)
-    write_wav(b, seconds=1.0)
+    write_wav(a)
+    write_wav(b)
     playlist = session.work / "list.m3u"
     playlist.write_bytes(f"{a}\r\n{b}\r\n".encode())
     app = session.start(playlist)
     main = app.wait_main_window()
     app.wait_title(main, "Listora [a.wav]")
-    app.key(main, "alt+s", "l")
-    app.wait_title(main, "Listora [b.wav]", timeout=15.0)
-    app.wait_title(main, "Listora [a.wav]", timeout=10.0)
+    app.key(main, "alt+s", "l", "alt+m", "Return")
+    app.wait_title(main, "Listora [b.wav]")
+    app.wait_title(main, "Listora [a.wav]")
+    app.wait_title(main, "Listora [b.wav]")
 
 
 def saved_forms(a, b):

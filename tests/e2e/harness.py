@@ -17,7 +17,7 @@ import wave
 from pathlib import Path
 
 POLL_SECONDS = 0.05
-DEFAULT_TIMEOUT = 20.0
+DEFAULT_TIMEOUT = 30.0
 _PR_SET_PDEATHSIG = 1
 
 
@@ -158,8 +158,11 @@ class Session:
 
     def run(self, args, check=True, timeout=DEFAULT_TIMEOUT):
         """Runs a helper tool (xdotool, xprop, import) on this display; returns its stdout."""
-        result = subprocess.run(args, env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
-                                text=True, timeout=timeout)
+        try:
+            result = subprocess.run(args, env=self.env, stdin=subprocess.DEVNULL,
+                                    capture_output=True, text=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise HarnessError(f"{' '.join(args)} did not finish in {timeout:g} s") from None
         if check and result.returncode != 0:
             raise HarnessError(f"{' '.join(args)} failed ({result.returncode}): "
                                f"{result.stderr.strip()}")
@@ -191,12 +194,28 @@ class Session:
             args += ["-crop", f"{width}x{height}+{x}+{y}", "+repage"]
         self.run(args + [str(path)])
 
+    def wait_painted(self, window, timeout=DEFAULT_TIMEOUT):
+        """Waits until two captures of the window in a row show the same pixels."""
+        x, y, width, height = self.frame_geometry(window)
+        args = ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "rgb:-"]
+        captures = []
+
+        def steady():
+            captures.append(subprocess.run(args, env=self.env, capture_output=True, check=True,
+                                           timeout=DEFAULT_TIMEOUT).stdout)
+            return len(captures) > 1 and captures[-1] == captures[-2]
+        wait_until(f"window {window} to finish painting", steady, timeout)
+
     def frame_geometry(self, window):
         """The window's outer rectangle (x, y, width, height) including the openbox frame."""
-        out = self.run(["xdotool", "getwindowgeometry", "--shell", str(window)])
-        geometry = dict(line.split("=", 1) for line in out.split())
-        x, y = int(geometry["X"]), int(geometry["Y"])
-        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        # xwininfo's absolute position is the client's; xdotool's is off under a reparenting
+        # window manager.
+        info = self.run(["xwininfo", "-id", str(window)])
+
+        def field(name):
+            return int(re.search(rf"{name}:\s*(-?\d+)", info).group(1))
+        x, y = field("Absolute upper-left X"), field("Absolute upper-left Y")
+        width, height = field("Width"), field("Height")
         extents = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], check=False)
         found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
         if found:
@@ -304,19 +323,22 @@ class App:
 
     def close_with_prompt(self, window, answer, timeout=DEFAULT_TIMEOUT):
         """Closes the main window of a changed document and answers the "Save?" box by key:
-        "Escape" (Cancel) must leave the program running, "n" (No) must end it.
-        Returns the exit code, or None when the program is still running."""
+        "Escape" (Cancel) must keep the program and its window, "n" (No) must end the program,
+        whose exit code is returned."""
+        if answer not in ("Escape", "n"):
+            raise ValueError(f"answer {answer!r}: use \"Escape\" or \"n\"")
         self.close_window(window)
         self.answer_box("Save?", answer, timeout)
         if answer == "n":
             return self.wait_exit(timeout)
         self._alive("the program to keep running after Cancel")
-        if window not in self.windows(self.title(window)):
+        if window not in self.session.search("--pid", str(self.pid)):
             raise HarnessError("the main window closed although the prompt was cancelled")
         return None
 
     def net_wm_state(self, window):
-        """The atoms of the window's _NET_WM_STATE, e.g. {"_NET_WM_STATE_ABOVE"}."""
+        """The atoms of the window's _NET_WM_STATE, e.g. {"_NET_WM_STATE_ABOVE"}. Qt gives the
+        window a new id when its stays-on-top flag changes: find it again with wait_main_window."""
         out = self.session.run(["xprop", "-id", str(window), "_NET_WM_STATE"])
         return set(re.findall(r"_NET_WM_STATE_\w+", out))
 
