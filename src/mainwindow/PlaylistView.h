@@ -2,22 +2,37 @@
 
 #include <QListView>
 
+#include <string>
+#include <vector>
+
 namespace listora {
 
 // The visible playlist: a list view with extended selection whose double-click, Enter and Space
-// ask to play the focused entry (Alt held: the key does nothing).
+// ask to play the focused entry (Alt held: the key does nothing), whose tooltip names the entry
+// under the pointer, and which takes drops of local files and hands them on; other dropped data
+// is refused.
 class PlaylistView final : public QListView {
     Q_OBJECT
 
 public:
     explicit PlaylistView(QWidget* parent = nullptr);
 
+    // Sets the list's tooltip to the entry at `position` (viewport coordinates), or none.
+    void ShowListItemTip(const QPoint& position);
+
 signals:
     void PlayRequested();
+    // Local files dropped on the list, as path bytes, in the order of the drop.
+    void FilesDropped(const std::vector<std::string>& paths);
 
 protected:
+    bool viewportEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 } // namespace listora

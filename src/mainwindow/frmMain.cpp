@@ -2,6 +2,7 @@
 
 #include "FileNameBox.h"
 #include "QtFileDialog.h"
+#include "SettingsStore.h"
 
 #include "MediaPlayer.h"
 #include "MessageBox.h"
@@ -57,7 +58,7 @@ QString FromBytes(const std::string& text) {
 
 frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent), player_(std::move(services.player)), boxes_(std::move(services.boxes)),
-      dialog_(std::move(services.dialog)),
+      dialog_(std::move(services.dialog)), settings_(std::move(services.settings)),
       endProgram_(services.endProgram ? std::move(services.endProgram) : QuitApplication),
       pathStyle_(services.pathStyle),
       clock_(services.clock ? std::move(services.clock) : SystemClock) {
@@ -66,6 +67,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     }
     if (!dialog_) {
         dialog_ = std::make_unique<QtFileDialog>(this);
+    }
+    if (!settings_) {
+        settings_ = std::make_unique<QtSettingsStore>();
     }
     setWindowTitle(QStringLiteral("Listora"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -78,6 +82,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     connect(player_.get(), &MediaPlayer::Error, this, &frmMain::OnPlayerError);
     connect(lstPlayListView, &PlaylistView::PlayRequested, this, &frmMain::OnPlayRequested);
     connect(txtFileName, &FileNameBox::FilesDropped, this, &frmMain::OnFileNameBoxDrop);
+    connect(lstPlayListView, &PlaylistView::FilesDropped, this, &frmMain::OnPlaylistDrop);
     qApp->installEventFilter(this);
 }
 
@@ -100,8 +105,13 @@ MenuArray frmMain::BuildMenu(QMenu* menu, MenuId id, void (frmMain::*handler)(in
                 action->setShortcutContext(Qt::WindowShortcut);
             }
             const int index = spec.index;
-            connect(action, &QAction::triggered, this,
-                    [this, handler, index] { (this->*handler)(index); });
+            // The commands set check marks themselves, from the state before the click.
+            connect(action, &QAction::triggered, this, [this, action, handler, index](bool on) {
+                if (action->isCheckable()) {
+                    action->setChecked(!on);
+                }
+                (this->*handler)(index);
+            });
         }
         array.items[spec.index] = action;
     }
@@ -161,8 +171,12 @@ void frmMain::BuildToolbar() {
         } else {
             action = tbrToolBar->addAction(ToolbarIcon(spec.image), QString());
             const int position = spec.position;
-            connect(action, &QAction::triggered, this,
-                    [this, position] { tbrToolBar_ButtonClick(position); });
+            connect(action, &QAction::triggered, this, [this, action, position](bool on) {
+                if (action->isCheckable()) {
+                    action->setChecked(!on); // the pressed state follows the player view
+                }
+                tbrToolBar_ButtonClick(position);
+            });
         }
         action->setObjectName(QString::fromLatin1(spec.key));
         action->setToolTip(QString::fromLatin1(spec.tooltip));
@@ -208,8 +222,10 @@ void frmMain::BuildControls() {
 
 void frmMain::PlaceDesignGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+    dpiX_ = screen ? screen->logicalDotsPerInchX() : 96.0;
+    dpiY_ = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const double dpiX = dpiX_;
+    const double dpiY = dpiY_;
     const auto place = [&](QWidget* widget, const TwipsRect& r) {
         widget->setGeometry(TwipsToPixels(r.left, dpiX), TwipsToPixels(r.top, dpiY),
                             TwipsToPixels(r.width, dpiX), TwipsToPixels(r.height, dpiY));
@@ -217,6 +233,9 @@ void frmMain::PlaceDesignGeometry() {
     place(lblFileName, kLblFileNameDesign);
     place(txtFileName, kTxtFileNameDesign);
     place(Label1, kLabel1Design);
+    // The labels keep their places but take the width their text needs in this font.
+    lblFileName->adjustSize();
+    Label1->adjustSize();
     place(lstPlayListView, kPlayListDesign);
     place(mpPlayerArea, kPlayerDesign);
     tbrToolBar->setGeometry(0, 0, TwipsToPixels(kWindowDesign.width, dpiX),
@@ -323,12 +342,45 @@ void frmMain::mnuFileComponents_Click(int index) {
     }
 }
 
-void frmMain::mnuEditComponents_Click(int) {}
+void frmMain::mnuEditComponents_Click(int index) {
+    // Up, Down and Remove mark the document changed whatever they did.
+    switch (index) {
+    case 0:
+        MoveSelectedUp();
+        doc.boolChanged = true;
+        break;
+    case 10:
+        MoveSelectedDown();
+        doc.boolChanged = true;
+        break;
+    case 30:
+        AddFile();
+        break;
+    case 40:
+        RemoveSelected();
+        doc.boolChanged = true;
+        break;
+    case 70:
+        ClearList();
+        break;
+    default:
+        break;
+    }
+}
 
-void frmMain::mnuViewComponents_Click(int) {}
+void frmMain::mnuViewComponents_Click(int index) {
+    if (index == 0) {
+        TogglePlayerView();
+    } else if (index == 10) {
+        ToggleAlwaysOnTop();
+    }
+}
 
 void frmMain::mnuSongsComponents_Click(int index) {
     switch (index) {
+    case 10:
+        RandomizeSongs();
+        break;
     case 30:
         LoopSongs();
         break;
@@ -343,44 +395,68 @@ void frmMain::mnuSongsComponents_Click(int index) {
     }
 }
 
-void frmMain::mnuSortComponents_Click(int) {}
-
-void frmMain::mnuHelpComponents_Click(int) {}
-
-void frmMain::mnuPopUpComponents_Click(int) {}
-
-void frmMain::tbrToolBar_ButtonClick(int position) {
-    switch (position) {
-    case 1:
-        FileNew();
+void frmMain::mnuSortComponents_Click(int index) {
+    switch (index) {
+    case 0:
+        SortSongs_Ascending();
         break;
-    case 2:
-        MenuFileOpen();
-        break;
-    case 3:
-        FileSave();
-        break;
-    case 16:
-        close();
+    case 10:
+        SortSongs_Descending();
         break;
     default:
         break;
     }
 }
 
-void frmMain::tbrToolBar_ButtonMenuClick(int position) {
-    switch (position) {
-    case 1:
-        LoopSongs();
+void frmMain::mnuHelpComponents_Click(int) {}
+
+void frmMain::mnuPopUpComponents_Click(int index) {
+    // Each pop-up item runs its Edit menu item.
+    switch (index) {
+    case 0:
+        mnuEditComponents_Click(0);
         break;
-    case 2:
-        ShuffleSongs();
+    case 10:
+        mnuEditComponents_Click(10);
         break;
-    case 3:
-        SingleSongs();
+    case 20:
+        mnuEditComponents_Click(40);
+        break;
+    case 30:
+        mnuEditComponents_Click(30);
         break;
     default:
         break;
+    }
+}
+
+void frmMain::tbrToolBar_ButtonClick(int position) {
+    // Buttons reach their commands through the menu routers, by position; separators and the
+    // drop-down button itself route nothing.
+    struct Route {
+        int position;
+        void (frmMain::*router)(int);
+        int index;
+    };
+    static constexpr Route kRoutes[] = {
+        {1, &frmMain::mnuFileComponents_Click, 0},  {2, &frmMain::mnuFileComponents_Click, 10},
+        {3, &frmMain::mnuFileComponents_Click, 20}, {5, &frmMain::mnuEditComponents_Click, 30},
+        {6, &frmMain::mnuEditComponents_Click, 40}, {7, &frmMain::mnuEditComponents_Click, 0},
+        {8, &frmMain::mnuEditComponents_Click, 10}, {9, &frmMain::mnuEditComponents_Click, 70},
+        {11, &frmMain::mnuViewComponents_Click, 0}, {14, &frmMain::mnuEditComponents_Click, 60},
+        {16, &frmMain::mnuFileComponents_Click, 50},
+    };
+    for (const Route& route : kRoutes) {
+        if (route.position == position) {
+            (this->*route.router)(route.index);
+            return;
+        }
+    }
+}
+
+void frmMain::tbrToolBar_ButtonMenuClick(int position) {
+    if (position >= 1 && position <= 3) {
+        mnuSongsComponents_Click(20 + 10 * position);
     }
 }
 

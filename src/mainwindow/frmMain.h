@@ -3,12 +3,14 @@
 #include "DocumentState.h"
 #include "EntryList.h"
 #include "FileDialog.h"
+#include "Layout.h"
 #include "MainWindowLink.h"
 #include "MediaPlayer.h"
 #include "MenuTable.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "Random.h"
+#include "SettingsStore.h"
 
 #include <QMainWindow>
 
@@ -35,6 +37,7 @@ struct frmMainServices {
     std::unique_ptr<MediaPlayer> player;
     std::unique_ptr<MessageBoxes> boxes;
     std::unique_ptr<FileDialog> dialog;
+    std::unique_ptr<SettingsStore> settings;
     std::function<void()> endProgram; // ends the process once closing was allowed
     PathStyle pathStyle = HostPathStyle();
     std::function<uint64_t()> clock; // seed for the shuffle draw; the system clock by default
@@ -102,6 +105,17 @@ public:
     void SortSongs_Descending();
     void RandomizeSongs();
 
+    // Layout, player view, stacking and settings.
+    void ResizeControls();
+    void TogglePlayerView();
+    void ToggleAlwaysOnTop();
+    void GetRegistrySettings();
+    void SaveRegistrySettings();
+    const ControlsTwips& Controls() const { return controls_; }
+    double OuterWidthTwips() const;
+    double OuterHeightTwips() const;
+    void SetOuterSizeTwips(double width, double height);
+
     // Playback.
     void PlayFile(int16_t& intIndex);
     void LoopSongs();
@@ -131,6 +145,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -143,21 +158,33 @@ private:
     void OnPlayRequested();
     bool IsMenuShortcut(const QKeyEvent* event) const;
     void SetFileNameText(const std::string& text);
+    double TwipsX(int pixels) const;
+    double TwipsY(int pixels) const;
+    int PixelsX(double twips) const;
+    int PixelsY(double twips) const;
+    bool PlayerViewChecked() const;
+    void SetPlayerView(bool shown);
+    void ApplyControlsGeometry();
     MsgAnswer AskSaveOpenFile();
     bool SavePromptLetsGoOn();
     bool RefuseEmptyList();
     bool SaveWithDialog();
     bool WriteOrRestore(const DocumentState& before);
     void OnFileNameBoxDrop(const std::vector<std::string>& paths);
+    void OnPlaylistDrop(const std::vector<std::string>& paths);
 
     std::unique_ptr<MediaPlayer> player_;
     std::unique_ptr<MessageBoxes> boxes_;
     std::unique_ptr<FileDialog> dialog_;
+    std::unique_ptr<SettingsStore> settings_;
     std::function<void()> endProgram_;
     PathStyle pathStyle_;
     std::function<uint64_t()> clock_;
     RandomSource random_;
     PlaylistModel* playlistModel_ = nullptr;
+    ControlsTwips controls_;
+    double dpiX_ = 96;
+    double dpiY_ = 96;
     std::vector<QAction*> toolActions_; // by position - 1
     std::vector<QAction*> dropDownItems_;
 };

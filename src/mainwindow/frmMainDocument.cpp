@@ -45,6 +45,7 @@ void frmMain::Load(const std::string& commandLine) {
         if (!doc.strCurrentFile.empty()) {
             OpenFile(doc.strCurrentFile);
         }
+        GetRegistrySettings();
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
@@ -82,6 +83,7 @@ bool frmMain::CloseProg() {
     if (!SavePromptLetsGoOn()) {
         return false;
     }
+    SaveRegistrySettings();
     return true;
 }
 

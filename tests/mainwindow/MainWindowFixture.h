@@ -3,6 +3,7 @@
 #include "FakeBoxes.h"
 #include "FakeDialog.h"
 #include "FakePlayer.h"
+#include "FakeSettings.h"
 #include "frmMain.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,20 @@ protected:
         auto boxesPtr = std::make_unique<FakeBoxes>();
         auto dialogPtr = std::make_unique<FakeDialog>();
         dialog = dialogPtr.get();
+        auto settingsPtr = std::make_unique<FakeSettings>();
+        settings = settingsPtr.get();
+        if (realSettings) {
+            settings = nullptr;
+        }
         player = playerPtr.get();
         boxes = boxesPtr.get();
         frmMainServices services;
         services.player = std::move(playerPtr);
         services.boxes = std::move(boxesPtr);
         services.dialog = std::move(dialogPtr);
+        if (!realSettings) {
+            services.settings = std::move(settingsPtr);
+        }
         services.pathStyle = style;
         services.clock = [this] { return ++clockTicks; };
         services.endProgram = [this] { ++programEnds; };
@@ -53,6 +62,8 @@ protected:
     FakePlayer* player = nullptr;
     FakeBoxes* boxes = nullptr;
     FakeDialog* dialog = nullptr;
+    FakeSettings* settings = nullptr; // null when the window uses the real store
+    bool realSettings = false;
     uint64_t clockTicks = 0;
     int programEnds = 0;
 };

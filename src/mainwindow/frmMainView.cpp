@@ -1,0 +1,106 @@
+// The main window's layout, player view and stacking.
+#include "frmMain.h"
+
+#include "FileNameBox.h"
+#include "Layout.h"
+#include "PlaylistView.h"
+#include "RuntimeError.h"
+#include "TopMost.h"
+#include "Twips.h"
+
+#include <QResizeEvent>
+#include <QToolBar>
+
+namespace listora {
+
+double frmMain::TwipsX(int pixels) const {
+    return PixelsToTwips(pixels, dpiX_);
+}
+
+double frmMain::TwipsY(int pixels) const {
+    return PixelsToTwips(pixels, dpiY_);
+}
+
+int frmMain::PixelsX(double twips) const {
+    return TwipsToPixels(twips, dpiX_);
+}
+
+int frmMain::PixelsY(double twips) const {
+    return TwipsToPixels(twips, dpiY_);
+}
+
+double frmMain::OuterWidthTwips() const {
+    return TwipsX(frameGeometry().width());
+}
+
+double frmMain::OuterHeightTwips() const {
+    return TwipsY(frameGeometry().height());
+}
+
+void frmMain::SetOuterSizeTwips(double width, double height) {
+    const int frameWidth = frameGeometry().width() - this->width();
+    const int frameHeight = frameGeometry().height() - this->height();
+    resize(PixelsX(width) - frameWidth, PixelsY(height) - frameHeight);
+}
+
+bool frmMain::PlayerViewChecked() const {
+    return mnuViewComponents[0]->isChecked();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A minimized window refuses size changes; its next restore lays everything out again.
+    if (isMinimized()) {
+        return;
+    }
+    const double minWidth = MinimumOuterWidth(PlayerViewChecked());
+    if (OuterWidthTwips() < minWidth - TwipsX(1) / 2) {
+        SetOuterSizeTwips(minWidth, OuterHeightTwips());
+    }
+    if (OuterHeightTwips() < kMinOuterHeight - TwipsY(1) / 2) {
+        SetOuterSizeTwips(OuterWidthTwips(), kMinOuterHeight);
+    }
+    ResizeControls();
+}
+
+void frmMain::ResizeControls() {
+    try {
+        listora::ResizeControls(controls_, TwipsX(centralWidget()->width()),
+                                TwipsY(centralWidget()->height()), PlayerViewChecked());
+    } catch (const RuntimeError&) {
+        // The layout stops at its first refused size; nothing is reported.
+    }
+    ApplyControlsGeometry();
+}
+
+void frmMain::ApplyControlsGeometry() {
+    tbrToolBar->setGeometry(0, 0, centralWidget()->width(), tbrToolBar->height());
+    txtFileName->resize(PixelsX(controls_.fileNameWidth), txtFileName->height());
+    lstPlayListView->setGeometry(PixelsX(controls_.listLeft), PixelsY(controls_.listTop),
+                                 PixelsX(controls_.listWidth), PixelsY(controls_.listHeight));
+    mpPlayerArea->setGeometry(PixelsX(controls_.playerLeft), PixelsY(controls_.playerTop),
+                              PixelsX(controls_.playerWidth), PixelsY(controls_.playerHeight));
+}
+
+void frmMain::SetPlayerView(bool shown) {
+    mnuViewComponents[0]->setChecked(shown);
+    ToolAction(11)->setChecked(shown);
+}
+
+void frmMain::TogglePlayerView() {
+    const bool shown = !PlayerViewChecked();
+    SetPlayerView(shown);
+    const double change = controls_.playerWidth + kLayoutMargin;
+    SetOuterSizeTwips(OuterWidthTwips() + (shown ? change : -change), OuterHeightTwips());
+    mpPlayerArea->setVisible(shown);
+}
+
+void frmMain::ToggleAlwaysOnTop() {
+    doc.View_OnTop = 10;
+    QAction* item = mnuViewComponents[10];
+    const bool onTop = !item->isChecked();
+    item->setChecked(onTop);
+    SetTopMost(this, onTop);
+}
+
+} // namespace listora

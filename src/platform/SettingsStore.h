@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace listora {
+
+// The per-user store of string settings of one application section.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::string Get(const std::string& key, const std::string& defaultValue) = 0;
+    virtual void Set(const std::string& key, const std::string& value) = 0;
+};
+
+// The real store: an INI file of the user's configuration folder, group "Settings"
+// (~/.config/Ombri/Listora.ini on Linux).
+class QtSettingsStore final : public SettingsStore {
+public:
+    std::string Get(const std::string& key, const std::string& defaultValue) override;
+    void Set(const std::string& key, const std::string& value) override;
+};
+
+} // namespace listora

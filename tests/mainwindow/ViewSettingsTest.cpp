@@ -1,0 +1,255 @@
+#include "Layout.h"
+#include "MainWindowFixture.h"
+#include "PlaylistView.h"
+#include "RuntimeError.h"
+#include "StoredNumber.h"
+#include "TestEnv.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+using namespace listora;
+using namespace listora::test;
+
+TEST(Layout, WithThePlayerShownAWidthChangeIsSplitBetweenPlayerAndList) {
+    struct Case {
+        double innerWidth;
+        float playerWidth, playerLeft, listWidth;
+    };
+    // Settled at 8590 (player 4545 + 3975 + 70): the free space is 0.
+    const Case cases[] = {
+        {8590, 3975, 4545, 4335},
+        {8691, 4025, 4596, 4386}, // +101: player +50, list +51
+        {8489, 3924, 4495, 4285}, // -101: player -51, list -50
+        {8592, 3976, 4546, 4336}, // +2: halves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.innerWidth);
+        ControlsTwips controls;
+        ResizeControls(controls, c.innerWidth, 4000, true);
+        EXPECT_EQ(controls.playerWidth, c.playerWidth);
+        EXPECT_EQ(controls.playerLeft, c.playerLeft);
+        EXPECT_EQ(controls.listWidth, c.listWidth);
+        EXPECT_EQ(controls.fileNameWidth, c.listWidth);
+        EXPECT_EQ(c.innerWidth - (controls.playerLeft + controls.playerWidth), 70);
+        EXPECT_EQ(controls.playerHeight, 4000 - 450 - 70);
+        EXPECT_EQ(controls.listHeight, 4000 - 1230 - 70);
+        EXPECT_EQ(controls.listLeft, 90); // untouched while the player is shown
+    }
+}
+
+TEST(Layout, WithoutThePlayerTheListTakesTheWidthAndKeepsItsLeftEdgeOf70) {
+    ControlsTwips controls;
+    ResizeControls(controls, 5000, 3000, false);
+    EXPECT_EQ(controls.listLeft, 70);
+    EXPECT_EQ(controls.listWidth, 4860);
+    EXPECT_EQ(controls.playerWidth, 3975); // the player is not touched
+    EXPECT_EQ(controls.playerLeft, 4545);
+    ResizeControls(controls, 8590, 3000, true);
+    EXPECT_EQ(controls.listLeft, 70);
+}
+
+TEST(Layout, StopsAtTheFirstNegativeSize) {
+    ControlsTwips controls;
+    EXPECT_THROW(ResizeControls(controls, 8590, 100, true), RuntimeError);
+    EXPECT_EQ(controls.playerWidth, 3975); // the steps before the failure are done
+    EXPECT_EQ(controls.playerHeight, 3705);
+    EXPECT_EQ(MinimumOuterWidth(true), 8700);
+    EXPECT_EQ(MinimumOuterWidth(false), 4500);
+}
+
+TEST_F(MainWindowTest, ResizingKeepsTheMinimumSizeOfThePlayerView) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    struct Case {
+        bool player;
+        double width, height, expectWidth, expectHeight;
+    };
+    const Case cases[] = {
+        {false, 4485, 4935, 4500, 4950}, // one pixel (15 twips) below: raised
+        {false, 4500, 4950, 4500, 4950}, // equal: stays
+        {true, 8685, 6000, 8700, 6000},
+        {true, 8700, 6000, 8700, 6000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        if (window->mnuViewComponents[0]->isChecked() != c.player) {
+            window->TogglePlayerView();
+        }
+        window->SetOuterSizeTwips(c.width, c.height);
+        QTRY_COMPARE(window->OuterWidthTwips(), c.expectWidth);
+        QTRY_COMPARE(window->OuterHeightTwips(), c.expectHeight);
+    }
+}
+
+TEST_F(MainWindowTest, TogglePlayerViewMovesCheckButtonWidthAndVisibilityTogether) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->SetOuterSizeTwips(9000, 5000);
+    QTRY_COMPARE(window->OuterWidthTwips(), 9000.0);
+    window->mnuViewComponents[0]->trigger();
+    EXPECT_TRUE(window->mnuViewComponents[0]->isChecked());
+    EXPECT_TRUE(window->ToolAction(11)->isChecked());
+    EXPECT_TRUE(window->mpPlayerArea->isVisible());
+    QTRY_COMPARE(window->OuterWidthTwips(), 9000.0 + 3975 + 70);
+
+    window->ToolAction(11)->trigger(); // toolbar button 11 takes the same path
+    EXPECT_FALSE(window->mnuViewComponents[0]->isChecked());
+    EXPECT_FALSE(window->ToolAction(11)->isChecked());
+    EXPECT_FALSE(window->mpPlayerArea->isVisible());
+    QTRY_COMPARE(window->Controls().listLeft, 70.0f);
+}
+
+TEST_F(MainWindowTest, AlwaysOnTopTogglesTheWindowsAboveStateAndResetsViewOnTop) {
+    window->doc.View_OnTop = 3;
+    window->mnuViewComponents[10]->trigger();
+    EXPECT_EQ(window->doc.View_OnTop, 10);
+    EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    window->ToggleAlwaysOnTop();
+    EXPECT_FALSE(window->mnuViewComponents[10]->isChecked());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(MainWindowTest, ListTooltipNamesTheEntryUnderThePointer) {
+    PlaylistView* view = window->lstPlayListView;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseMove(view->viewport(), QPoint(5, 5));
+    EXPECT_EQ(view->toolTip(), ""); // an empty list
+    Fill({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
+    const QPoint second = view->visualRect(view->model()->index(1, 0)).center();
+    view->ShowListItemTip(second);
+    EXPECT_EQ(view->toolTip(), "C:\\Music\\b.mp3");
+    view->ShowListItemTip(QPoint(5, view->viewport()->height() - 2)); // below the last entry
+    EXPECT_EQ(view->toolTip(), "");
+}
+
+namespace {
+
+class SettingsTest : public MainWindowTest {
+protected:
+    void SetUp() override {}
+    void Start(std::map<std::string, std::string> stored) {
+        Make(PathStyle::Posix);
+        settings->values = std::move(stored);
+        window->Load("");
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsTest, FirstRunWritesAllEightKeysWithTheirDefaults) {
+    Start({});
+    const double narrowed = window->OuterWidthTwips();
+    EXPECT_EQ(settings->values.size(), 8U);
+    EXPECT_EQ(settings->values["Visible"], "False");
+    EXPECT_EQ(settings->values["Width"], std::to_string(int(narrowed)));
+    EXPECT_NEAR(narrowed, 8580 - (3975 + 70), 15); // to the nearest pixel
+    EXPECT_EQ(settings->values["Height"], "4950");
+    EXPECT_EQ(settings->values["Top"], "0");
+    EXPECT_EQ(settings->values["Left"], "0");
+    EXPECT_EQ(settings->values["DefaultPath"], QDir::homePath().toStdString() + "/");
+    EXPECT_EQ(settings->values["LoopMode"], "0");
+    EXPECT_EQ(settings->values["AlwaysOnTop"], "False");
+    EXPECT_TRUE(window->mnuSongsComponents[30]->isChecked());
+    EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window->doc.strDefaultDir, ""); // a written default is not taken
+}
+
+TEST_F(SettingsTest, StoredValuesAreRestored) {
+    Start({{"Visible", "True"},
+           {"Width", "9000"},
+           {"Height", "6000"},
+           {"Top", "1500"},
+           {"Left", "3000"},
+           {"DefaultPath", "/music/"},
+           {"LoopMode", "20"},
+           {"AlwaysOnTop", "True"}});
+    EXPECT_TRUE(window->mnuViewComponents[0]->isChecked());
+    EXPECT_TRUE(window->ToolAction(11)->isChecked());
+    EXPECT_EQ(window->OuterWidthTwips(), 9000);
+    EXPECT_EQ(window->OuterHeightTwips(), 6000);
+    EXPECT_EQ(window->pos(), QPoint(200, 100));
+    EXPECT_EQ(window->doc.strDefaultDir, "/music/");
+    EXPECT_TRUE(window->mnuSongsComponents[50]->isChecked());
+    EXPECT_FALSE(window->mnuSongsComponents[30]->isChecked());
+    EXPECT_FALSE(window->mnuViewComponents[10]->isChecked()); // "True" means not on top
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST_F(SettingsTest, TextThatDiffersInLetterCaseChangesNothing) {
+    Start({{"Visible", "true"}, {"AlwaysOnTop", "true"}, {"LoopMode", "5"}});
+    EXPECT_FALSE(window->mnuViewComponents[0]->isChecked());
+    EXPECT_TRUE(window->mnuViewComponents[10]->isChecked()); // kept on top
+    for (int index : {30, 40, 50}) {
+        EXPECT_FALSE(window->mnuSongsComponents[index]->isChecked());
+    }
+    window->close();
+    EXPECT_EQ(settings->values["LoopMode"], "5"); // no mode checked: left as stored
+}
+
+TEST_F(SettingsTest, ANumberOutOfRangeShowsTheErrorBoxAndSkipsTheRest) {
+    Start({{"Left", "32768"}, {"DefaultPath", "/music/"}, {"LoopMode", "10"}});
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
+    EXPECT_EQ(window->doc.strDefaultDir, "");
+    EXPECT_FALSE(window->mnuSongsComponents[40]->isChecked());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    Start({{"Width", "wide"}});
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 13\r\n"));
+}
+
+TEST_F(SettingsTest, ClosingWritesTheStateAndAMinimizedWindowKeepsItsStoredGeometry) {
+    Start({{"Width", "9000"}, {"Height", "6000"}, {"Top", "1500"}, {"Left", "3000"}});
+    window->doc.strDefaultDir = "/lists/";
+    window->ShuffleSongs();
+    window->ToggleAlwaysOnTop(); // first run put it on top; now off
+    window->showMinimized();
+    window->SetOuterSizeTwips(7000, 5000);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settings->values["Width"], "9000");
+    EXPECT_EQ(settings->values["Height"], "6000");
+    EXPECT_EQ(settings->values["Top"], "1500");
+    EXPECT_EQ(settings->values["DefaultPath"], "/lists/");
+    EXPECT_EQ(settings->values["LoopMode"], "10");
+    EXPECT_EQ(settings->values["Visible"], "False");
+    EXPECT_EQ(settings->values["AlwaysOnTop"], "True");
+}
+
+TEST(StoredNumber, RoundsHalvesToEvenAndChecksTheRange) {
+    EXPECT_EQ(ParseStoredNumber("3360", 16), 3360);
+    EXPECT_EQ(ParseStoredNumber("2.5", 16), 2);
+    EXPECT_EQ(ParseStoredNumber("3.5", 16), 4);
+    EXPECT_EQ(ParseStoredNumber("-32768", 16), -32768);
+    EXPECT_EQ(ParseStoredNumber("40000", 32), 40000);
+    EXPECT_THROW(ParseStoredNumber("32767.5", 16), RuntimeError);
+    EXPECT_THROW(ParseStoredNumber("", 16), RuntimeError);
+    EXPECT_THROW(ParseStoredNumber("12px", 32), RuntimeError);
+    EXPECT_EQ(FormatStoredNumber(3360.0f), "3360");
+}
+
+TEST_F(MainWindowTest, TheRealStoreKeepsSettingsInTheUsersIniFile) {
+    const QString file =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Ombri/Listora.ini");
+    QFile::remove(file);
+    realSettings = true;
+    Make(PathStyle::Posix);
+    window->Load("");
+    window->close();
+    ASSERT_TRUE(QFile::exists(file));
+    QSettings ini(file, QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Settings/AlwaysOnTop").toString(), "False"); // on top at close
+    EXPECT_EQ(ini.value("Settings/LoopMode").toString(), "0");
+    EXPECT_EQ(ini.allKeys().size(), 8);
+
+    // The next start reads them back: kept on top again.
+    Make(PathStyle::Posix);
+    window->Load("");
+    EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
+    EXPECT_TRUE(boxes->shown.empty());
+}
