@@ -1,0 +1,57 @@
+#include "ResultList.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace listora {
+
+namespace {
+
+constexpr int kBytesRole = Qt::UserRole;
+
+} // namespace
+
+ResultList::ResultList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true); // keeps a full list of 32,767 entries quick to lay out
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    viewport()->setMouseTracking(true);
+}
+
+void ResultList::AddPath(const std::string& path) {
+    const QByteArray bytes(path.data(), qsizetype(path.size()));
+    auto* item = new QListWidgetItem(QString::fromUtf8(bytes));
+    item->setData(kBytesRole, bytes);
+    addItem(item);
+}
+
+std::string ResultList::PathAt(int row) const {
+    return item(row)->data(kBytesRole).toByteArray().toStdString();
+}
+
+void ResultList::ShowListItemTip(const QPoint& position) {
+    const QModelIndex index = indexAt(position);
+    setToolTip(index.isValid() ? index.data().toString() : QString());
+}
+
+void ResultList::mouseMoveEvent(QMouseEvent* event) {
+    ShowListItemTip(event->position().toPoint());
+    QListWidget::mouseMoveEvent(event);
+}
+
+bool ResultList::viewportEvent(QEvent* event) {
+    // The list's own tooltip is what shows, wherever the pointer rests.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), toolTip(), viewport());
+        }
+        return true;
+    }
+    return QListWidget::viewportEvent(event);
+}
+
+} // namespace listora
