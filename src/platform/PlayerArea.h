@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QSlider;
+class QToolButton;
+class QVideoWidget;
+
+namespace listora {
+
+// "m:ss" for a play time in milliseconds; minutes are not wrapped into hours.
+QString FormatPlayTime(qint64 milliseconds);
+
+// The player's area: the video and a transport bar (play/pause, stop, seek bar with elapsed and
+// total time, volume). It only shows the state it is given and reports what the user asks for;
+// the player that owns it does the wiring.
+class PlayerArea final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlayerArea(QWidget* parent = nullptr);
+
+    QVideoWidget* VideoWidget() const { return video_; }
+
+    // 0.0 to 1.0, as the volume slider stands.
+    float Volume() const;
+
+    // Back to a stopped, unseekable file at 0 of 0, as before a file starts loading.
+    void Reset();
+    // Whether a file is loaded: without one the transport controls are disabled.
+    void SetLoaded(bool loaded);
+    void SetPlaying(bool playing);
+    void SetSeekable(bool seekable);
+    void SetDuration(qint64 milliseconds);
+    void SetPosition(qint64 milliseconds);
+
+signals:
+    void PlayRequested();
+    void PauseRequested();
+    void StopRequested();
+    void SeekRequested(qint64 milliseconds);
+    void VolumeChanged(float volume);
+
+private:
+    void OnPlayPauseClicked();
+    void OnSeekAction();
+
+    QVideoWidget* video_;
+    QToolButton* playPause_;
+    QToolButton* stop_;
+    QSlider* seek_;
+    QLabel* elapsed_;
+    QLabel* total_;
+    QSlider* volume_;
+    qint64 position_ = 0;
+    bool playing_ = false;
+    bool seekable_ = false;
+    bool loaded_ = false;
+};
+
+} // namespace listora

@@ -1,0 +1,199 @@
+#include "QtMediaPlayer.h"
+
+#include "PlayerArea.h"
+
+#include <QAudioOutput>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QVideoWidget>
+
+namespace listora {
+
+namespace {
+
+constexpr int kReadyUninitialized = 0;
+
+// Why a path cannot be handed to the backend, or "" when it can.
+QString ProblemWith(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return QStringLiteral("File not found: %1").arg(path);
+    }
+    if (!info.isFile()) {
+        return QStringLiteral("Not a file: %1").arg(path);
+    }
+    if (!info.isReadable()) {
+        return QStringLiteral("Permission denied: %1").arg(path);
+    }
+    return {};
+}
+
+QString BackendReason(QMediaPlayer::Error error, const QString& text) {
+    if (!text.isEmpty()) {
+        return text;
+    }
+    switch (error) {
+    case QMediaPlayer::FormatError:
+        return QStringLiteral("The format is not supported.");
+    case QMediaPlayer::AccessDeniedError:
+        return QStringLiteral("Access denied.");
+    case QMediaPlayer::NetworkError:
+        return QStringLiteral("Network error.");
+    default:
+        return QStringLiteral("The file cannot be read.");
+    }
+}
+
+} // namespace
+
+QtMediaPlayer::QtMediaPlayer(QObject* parent)
+    : MediaPlayer(parent), area_(new PlayerArea(qobject_cast<QWidget*>(parent))) {
+    connect(area_, &PlayerArea::PlayRequested, this, &QtMediaPlayer::Play);
+    connect(area_, &PlayerArea::PauseRequested, this, [this] {
+        if (player_) {
+            player_->pause();
+        }
+    });
+    connect(area_, &PlayerArea::StopRequested, this, [this] {
+        if (player_) {
+            player_->stop();
+        }
+    });
+    connect(area_, &PlayerArea::SeekRequested, this, [this](qint64 milliseconds) {
+        if (player_) {
+            player_->setPosition(milliseconds);
+        }
+    });
+    connect(area_, &PlayerArea::VolumeChanged, this, [this](float volume) {
+        if (player_) {
+            player_->audioOutput()->setVolume(volume);
+        }
+    });
+}
+
+QtMediaPlayer::~QtMediaPlayer() {
+    ReleasePlayer();
+    delete area_;
+}
+
+void QtMediaPlayer::SetFileName(const std::string& fileName) {
+    fileName_ = fileName;
+    ++load_;
+    ReleasePlayer();
+    readyState_ = kReadyUninitialized;
+    if (fileName.empty()) {
+        return;
+    }
+    const QString path = QFile::decodeName(QByteArray::fromStdString(fileName));
+    if (const QString problem = ProblemWith(path); !problem.isEmpty()) {
+        RaiseErrorLater(problem);
+        return;
+    }
+    Load(path);
+    readyState_ = kReadyComplete;
+}
+
+void QtMediaPlayer::Play() {
+    if (player_) {
+        player_->play();
+    }
+}
+
+QWidget* QtMediaPlayer::View() {
+    return area_;
+}
+
+void QtMediaPlayer::Load(const QString& path) {
+    player_ = std::make_unique<QMediaPlayer>();
+    auto* player = player_.get();
+    auto* audio = new QAudioOutput(player);
+    if (area_) {
+        audio->setVolume(area_->Volume());
+        player->setVideoOutput(area_->VideoWidget());
+        WireToArea(player);
+    }
+    player->setAudioOutput(audio);
+
+    // Queued, so that no event is raised inside the caller's step even when the backend
+    // reports synchronously.
+    const std::uint64_t load = load_;
+    connect(
+        player, &QMediaPlayer::errorOccurred, this,
+        [this, load, path](QMediaPlayer::Error error, const QString& text) {
+            if (error != QMediaPlayer::NoError) {
+                Fail(load,
+                     QStringLiteral("Cannot play %1: %2").arg(path, BackendReason(error, text)));
+            }
+        },
+        Qt::QueuedConnection);
+    connect(
+        player, &QMediaPlayer::mediaStatusChanged, this,
+        [this, load](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia) {
+                ReachEnd(load);
+            }
+        },
+        Qt::QueuedConnection);
+
+    player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    if (autoStart_) {
+        player->play();
+    }
+}
+
+void QtMediaPlayer::WireToArea(QMediaPlayer* player) {
+    PlayerArea* area = area_;
+    area->SetLoaded(true);
+    connect(player, &QMediaPlayer::durationChanged, area, &PlayerArea::SetDuration);
+    connect(player, &QMediaPlayer::positionChanged, area, &PlayerArea::SetPosition);
+    connect(player, &QMediaPlayer::seekableChanged, area, &PlayerArea::SetSeekable);
+    connect(player, &QMediaPlayer::playbackStateChanged, area,
+            [area](QMediaPlayer::PlaybackState state) {
+                area->SetPlaying(state == QMediaPlayer::PlayingState);
+            });
+}
+
+void QtMediaPlayer::ReleasePlayer() {
+    if (!player_) {
+        return;
+    }
+    // The old player may be the one whose signal is being handled right now: cut it off, stop
+    // it and let the event loop delete it.
+    QMediaPlayer* player = player_.release();
+    disconnect(player, nullptr, this, nullptr);
+    if (area_) {
+        disconnect(player, nullptr, area_, nullptr);
+        area_->Reset();
+        area_->SetLoaded(false);
+    }
+    player->stop();
+    player->setVideoOutput(nullptr);
+    player->deleteLater();
+}
+
+void QtMediaPlayer::RaiseErrorLater(const QString& description) {
+    const std::uint64_t load = load_;
+    QMetaObject::invokeMethod(
+        this, [this, load, description] { Fail(load, description); }, Qt::QueuedConnection);
+}
+
+void QtMediaPlayer::Fail(std::uint64_t load, const QString& description) {
+    if (load != load_) {
+        return;
+    }
+    ++load_;
+    ReleasePlayer();
+    readyState_ = kReadyUninitialized;
+    errorDescription_ = description.toStdString();
+    emit Error();
+}
+
+void QtMediaPlayer::ReachEnd(std::uint64_t load) {
+    if (load == load_) {
+        emit EndOfStream(0);
+    }
+}
+
+} // namespace listora
