@@ -1,0 +1,190 @@
+// The main window's editing commands: Add, the drop on the list, Remove, Clear, Up, Down, the two
+// sorts and Randomize.
+#include "frmMain.h"
+
+#include "ListRebuild.h"
+#include "PlaylistModel.h"
+#include "RuntimeError.h"
+
+namespace listora {
+
+namespace {
+
+const char* const kAddFilter =
+    "All Media Files |*.avi;*.mp3;*.dat;*.wav;*.mpg;*.wma;*.wmv;*.mid;*.rmi;*.asf| "
+    "Avi Files(*.avi)|*.avi|"
+    "Mpeg Files(*.mpg)|*.mpg|"
+    "Dat Files (*.dat)|*.dat|"
+    "Asf Files (*.asf)|*.asf|"
+    "Wav Files (*.wav)|*.wav|"
+    "Mp3 Files(*.mp3)|*.mp3|"
+    "Windows Media Files(*.wma)|*.wma|"
+    "Midi Files (*.mid)|*.mid|"
+    "All Files (*.*)|*.*|";
+
+constexpr int32_t kAddFlags = FileDialog::kNoChangeDir | FileDialog::kAllowMultiSelect |
+                              FileDialog::kExplorer | FileDialog::kLongNames;
+
+} // namespace
+
+void frmMain::AddFile() {
+    try {
+        dialog_->Filter = kAddFilter;
+        dialog_->Flags = kAddFlags;
+        dialog_->FileName.clear();
+        dialog_->InitDir = doc.strDefaultDir;
+        dialog_->ShowOpen();
+        doc.boolChanged = true;
+        AddToList(dialog_->FileName);
+        doc.boolChanged = true;
+        doc.boolEmpty = false;
+        doc.intPlayIndex = lstPlayList.NewIndex();
+        PlayFile(doc.intPlayIndex);
+    } catch (const RuntimeError& error) {
+        if (error.Number() != ErrorNumber::Cancel) {
+            ShowErrorBox(error);
+        }
+    }
+}
+
+void frmMain::AddToList(const std::string& strSongFileNames) {
+    try {
+        PlaylistModel::Batch batch(*playlistModel_);
+        const size_t firstNul = strSongFileNames.find('\0');
+        if (firstNul == std::string::npos) {
+            doc.strDefaultDir = FolderOf(strSongFileNames, pathStyle_);
+            lstPlayList.AddItem(strSongFileNames);
+            return;
+        }
+        // Several files: the folder, then each name after a NUL. A root folder already ends in
+        // its separator.
+        const char separator = Separator(pathStyle_);
+        std::string folder = strSongFileNames.substr(0, firstNul);
+        if (folder.empty() || folder.back() != separator) {
+            folder += separator;
+        }
+        doc.strDefaultDir = folder;
+        size_t start = firstNul + 1;
+        while (true) {
+            const size_t end = strSongFileNames.find('\0', start);
+            lstPlayList.AddItem(folder + strSongFileNames.substr(start, end - start));
+            if (end == std::string::npos) {
+                break;
+            }
+            start = end + 1;
+        }
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::OnPlaylistDrop(const std::vector<std::string>& paths) {
+    try {
+        PlaylistModel::Batch batch(*playlistModel_);
+        for (const std::string& path : paths) {
+            lstPlayList.AddItem(path);
+        }
+        int16_t last = lstPlayList.NewIndex();
+        PlayFile(last);
+        doc.boolChanged = true;
+        doc.boolEmpty = false;
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::RemoveSelected() {
+    try {
+        PlaylistModel::Batch batch(*playlistModel_);
+        lstInvisible.Clear();
+        if (lstPlayList.SelCount() == 0 || lstPlayList.ListCount() == 0) {
+            return;
+        }
+        CopyWithSelection(lstPlayList, lstInvisible);
+        const RemovalPlan plan = PlanRemoval(lstInvisible, player_->FileName());
+        if (plan.playingRemoved) {
+            player_->SetFileName("");
+            if (plan.successor >= 0) {
+                // Played while the list still holds every entry: the position is the copy's.
+                int16_t successor = static_cast<int16_t>(plan.successor);
+                PlayFile(successor);
+            }
+        }
+        lstPlayList.Clear();
+        RefillUnselected(lstInvisible, lstPlayList, player_->FileName());
+        doc.intPlayIndex = PositionAfterRemoval(lstInvisible, doc.intPlayIndex);
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::ClearList() {
+    lstPlayList.Clear();
+    player_->SetFileName("");
+    doc.boolChanged = true;
+    doc.boolEmpty = true;
+}
+
+void frmMain::MoveSelectedUp() {
+    try {
+        PlaylistModel::Batch batch(*playlistModel_);
+        const std::vector<int> order = MoveSelected(lstPlayList, lstInvisible, MoveDirection::Up);
+        doc.intPlayIndex = PositionAfterMove(order, doc.intPlayIndex);
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::MoveSelectedDown() {
+    try {
+        PlaylistModel::Batch batch(*playlistModel_);
+        const std::vector<int> order = MoveSelected(lstPlayList, lstInvisible, MoveDirection::Down);
+        doc.intPlayIndex = PositionAfterMove(order, doc.intPlayIndex);
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::SortSongs_Ascending() {
+    try {
+        if (!doc.boolEmpty) {
+            doc.boolChanged = true;
+        }
+        PlaylistModel::Batch batch(*playlistModel_);
+        SortEntries(lstPlayList, lstSorted, SortDirection::Ascending);
+        int16_t first = 0;
+        PlayFile(first);
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::SortSongs_Descending() {
+    try {
+        if (!doc.boolEmpty) {
+            doc.boolChanged = true;
+        }
+        PlaylistModel::Batch batch(*playlistModel_);
+        SortEntries(lstPlayList, lstSorted, SortDirection::Descending);
+        int16_t first = 0;
+        PlayFile(first);
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+void frmMain::RandomizeSongs() {
+    try {
+        if (!doc.boolEmpty) {
+            doc.boolChanged = true;
+        }
+        PlaylistModel::Batch batch(*playlistModel_);
+        ShuffleEntries(lstPlayList, lstInvisible, random_);
+        int16_t first = 0;
+        PlayFile(first);
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
+}
+
+} // namespace listora
