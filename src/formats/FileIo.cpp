@@ -216,16 +216,20 @@ InputFile::~InputFile() {
     ::close(fd_);
 }
 
-std::string InputFile::ReadAll() {
-    std::string buffer;
+FileBytes InputFile::ReadAll() {
     // One byte more than the size, so that the end of the file shows in the second read.
-    buffer.resize(static_cast<size_t>(sizeHint_) + 1);
+    size_t capacity = static_cast<size_t>(sizeHint_) + 1;
+    std::unique_ptr<char[]> buffer(new char[capacity]);
     size_t filled = 0;
     for (;;) {
-        if (filled == buffer.size()) {
-            buffer.resize(buffer.size() < 65536 ? 65536 : buffer.size() * 2);
+        if (filled == capacity) { // the file grew, or its size was unknown
+            const size_t larger = capacity < 65536 ? 65536 : capacity * 2;
+            std::unique_ptr<char[]> grown(new char[larger]);
+            std::memcpy(grown.get(), buffer.get(), filled);
+            buffer = std::move(grown);
+            capacity = larger;
         }
-        const ssize_t n = ::read(fd_, buffer.data() + filled, buffer.size() - filled);
+        const ssize_t n = ::read(fd_, buffer.get() + filled, capacity - filled);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -237,8 +241,7 @@ std::string InputFile::ReadAll() {
         }
         filled += static_cast<size_t>(n);
     }
-    buffer.resize(filled);
-    return buffer;
+    return FileBytes(std::move(buffer), filled);
 }
 
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {

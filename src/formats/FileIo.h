@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,18 @@ namespace listora {
 // Whole-file input and output with failures as RuntimeErrors in the classic numbering
 // (53 file not found, 76 path not found, 75 path/file access error, 61 disk full, 57 device
 // I/O error, ...); each description names the file and the system's reason.
+
+// The bytes of a whole file (not zero-filled before the read: reading is the only write).
+class FileBytes {
+public:
+    FileBytes() = default;
+    FileBytes(std::unique_ptr<char[]> data, size_t size) : data_(std::move(data)), size_(size) {}
+    std::string_view View() const { return {data_.get(), size_}; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
 
 // A file opened for reading; closed when the object goes away.
 class InputFile {
@@ -19,7 +33,7 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     // Every byte from the current position to the end of the file, read at once.
-    std::string ReadAll();
+    FileBytes ReadAll();
 
 private:
     std::string path_;

@@ -196,7 +196,10 @@ std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
 }
 
 ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, PathStyle style) {
-    ParsedPlaylist result;
+    // First the accepted candidates as views into bytes (cheap to collect), then the entry
+    // strings in a vector of exactly the right size: one allocation per entry and no more.
+    std::vector<std::string_view> accepted;
+    int refused = 0;
     size_t lineNumber = 0;
     ForEachLine(bytes, [&](std::string_view line) {
         ++lineNumber;
@@ -205,11 +208,17 @@ ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, Path
             return;
         }
         if (IsDrivePath(candidate, style)) {
-            result.entries.emplace_back(candidate);
+            accepted.push_back(candidate);
         } else {
-            ++result.refused;
+            ++refused;
         }
     });
+    ParsedPlaylist result;
+    result.refused = refused;
+    result.entries.reserve(accepted.size());
+    for (const std::string_view entry : accepted) {
+        result.entries.emplace_back(entry);
+    }
     return result;
 }
 
@@ -220,9 +229,9 @@ std::optional<ParsedPlaylist> ReadPlaylist(const std::string& path, PathStyle st
     if (!format) {
         return std::nullopt;
     }
-    const std::string bytes = file.ReadAll();
+    const FileBytes bytes = file.ReadAll();
     try {
-        return ParsePlaylist(bytes, *format, style);
+        return ParsePlaylist(bytes.View(), *format, style);
     } catch (const RuntimeError& error) {
         throw RuntimeError(error.Number(), error.Description() + " in \"" + path + "\"");
     }

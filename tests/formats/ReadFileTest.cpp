@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace listora;
@@ -144,4 +148,33 @@ TEST(ReadPlaylist, ReadsAFullSizedPlaylist) {
         EXPECT_EQ(parsed->entries, entries);
         EXPECT_EQ(parsed->refused, 0);
     }
+}
+
+TEST(ReadPlaylist, ReadsAFileWhoseSizeIsNotKnownBeforehand) {
+    // A pipe has no size: the reader grows its buffer until the end of the data.
+    const std::string dir = TempDir("pipe");
+    const std::string path = dir + "/pipe.m3u";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::vector<std::string> entries;
+    for (int i = 0; i < 5000; ++i) {
+        entries.push_back("/music/" + std::string(40, char('a' + i % 26)) + std::to_string(i));
+    }
+    const std::string bytes = RenderPlaylist(entries, PlaylistFormat::M3u);
+    ASSERT_GT(bytes.size(), 3 * 65536u);
+    std::thread writer([&] {
+        const int fd = open(path.c_str(), O_WRONLY);
+        size_t done = 0;
+        while (fd >= 0 && done < bytes.size()) {
+            const ssize_t n = write(fd, bytes.data() + done, std::min<size_t>(4096, bytes.size() - done));
+            if (n <= 0) {
+                break;
+            }
+            done += size_t(n);
+        }
+        close(fd);
+    });
+    const auto parsed = ReadPlaylist(path, PathStyle::Posix);
+    writer.join();
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->entries, entries);
 }

@@ -1,0 +1,204 @@
+// Reading and writing full playlists (32,767 entries of about 80 bytes) in each format, beside a
+// baseline that only reads the file's bytes and splits them into lines.
+
+#include "EntryList.h"
+#include "PlaylistFormat.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace listora;
+
+namespace {
+
+const char* EndingOf(PlaylistFormat format) {
+    switch (format) {
+    case PlaylistFormat::M3u:
+        return "m3u";
+    case PlaylistFormat::Pls:
+        return "pls";
+    case PlaylistFormat::Asx:
+        return "asx";
+    }
+    return "";
+}
+
+// The playlists on disk, made once, removed at exit.
+class Playlists {
+public:
+    static Playlists& Get() {
+        static Playlists instance;
+        return instance;
+    }
+
+    const std::vector<std::string>& Entries() const { return entries_; }
+    const EntryList& List() const { return list_; }
+    std::string Path(PlaylistFormat format) const { return folder_ + "/read." + EndingOf(format); }
+    std::string WritePath(PlaylistFormat format) const {
+        return folder_ + "/write." + EndingOf(format);
+    }
+    const std::string& Bytes(PlaylistFormat format) const { return bytes_[int(format)]; }
+
+private:
+    Playlists() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/listora-bench-XXXXXX";
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        folder_ = pattern;
+        char line[160];
+        for (int i = 0; i < EntryList::kMaxEntries; ++i) {
+            std::snprintf(line, sizeof line,
+                          "/home/listener/Music/Artist %04d/Album Title %04d/%02d - A Song Called No %05d.mp3",
+                          i % 997, i % 113, i % 20 + 1, i);
+            entries_.emplace_back(line);
+            list_.AddItem(line);
+        }
+        for (PlaylistFormat format :
+             {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
+            bytes_[int(format)] = RenderPlaylist(list_, format);
+            WritePlaylist(Path(format), list_);
+        }
+    }
+    ~Playlists() {
+        for (PlaylistFormat format :
+             {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
+            std::remove(Path(format).c_str());
+            std::remove(WritePath(format).c_str());
+        }
+        rmdir(folder_.c_str());
+    }
+
+    std::string folder_;
+    std::vector<std::string> entries_;
+    EntryList list_;
+    std::string bytes_[3];
+};
+
+// The baseline: the file's bytes read at once, then split at CR / CR LF, nothing else.
+size_t ReadAndSplit(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw std::runtime_error("cannot open " + path);
+    }
+    struct stat st {};
+    fstat(fd, &st);
+    std::string bytes;
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t filled = 0;
+    for (;;) {
+        const ssize_t n = read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (n <= 0) {
+            break;
+        }
+        filled += static_cast<size_t>(n);
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+    }
+    close(fd);
+    bytes.resize(filled);
+
+    size_t lines = 0;
+    size_t lengths = 0;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p != end) {
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
+        const char* lineEnd = cr ? cr : end;
+        ++lines;
+        lengths += size_t(lineEnd - p);
+        if (!cr) {
+            break;
+        }
+        p = cr + 1;
+        if (p != end && *p == '\n') {
+            ++p;
+        }
+    }
+    benchmark::DoNotOptimize(lengths);
+    return lines;
+}
+
+void SetBytes(benchmark::State& state, PlaylistFormat format) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(Playlists::Get().Bytes(format).size()));
+}
+
+void BM_ReadBaseline(benchmark::State& state, PlaylistFormat format) {
+    const std::string path = Playlists::Get().Path(format);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadAndSplit(path));
+    }
+    SetBytes(state, format);
+}
+
+void BM_Read(benchmark::State& state, PlaylistFormat format) {
+    const std::string path = Playlists::Get().Path(format);
+    for (auto _ : state) {
+        auto parsed = ReadPlaylist(path, PathStyle::Posix);
+        if (!parsed || parsed->entries.size() != size_t(EntryList::kMaxEntries)) {
+            state.SkipWithError("wrong entry count");
+        }
+        benchmark::DoNotOptimize(parsed);
+    }
+    SetBytes(state, format);
+}
+
+void BM_Parse(benchmark::State& state, PlaylistFormat format) {
+    const std::string& bytes = Playlists::Get().Bytes(format);
+    for (auto _ : state) {
+        auto parsed = ParsePlaylist(bytes, format, PathStyle::Posix);
+        benchmark::DoNotOptimize(parsed);
+    }
+    SetBytes(state, format);
+}
+
+void BM_Render(benchmark::State& state, PlaylistFormat format) {
+    const EntryList& list = Playlists::Get().List();
+    for (auto _ : state) {
+        auto bytes = RenderPlaylist(list, format);
+        benchmark::DoNotOptimize(bytes);
+    }
+    SetBytes(state, format);
+}
+
+// The whole save: render, temporary file, write, fsync, rename.
+void BM_Write(benchmark::State& state, PlaylistFormat format) {
+    const EntryList& list = Playlists::Get().List();
+    const std::string path = Playlists::Get().WritePath(format);
+    for (auto _ : state) {
+        WritePlaylist(path, list);
+    }
+    SetBytes(state, format);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_ReadBaseline, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadBaseline, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadBaseline, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Parse, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Parse, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Parse, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Render, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Render, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Render, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Write, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Write, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Write, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+BENCHMARK_MAIN();
