@@ -1,0 +1,97 @@
+#include "ResultList.h"
+#include "RuntimeError.h"
+#include "SearchWindowFixture.h"
+
+#include <QPushButton>
+
+namespace listora::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A search window holding three results, the last with a name that is not valid UTF-8.
+class AddResultsTest : public SearchWindowTest {
+protected:
+    void SetUp() override {
+        tree.File("one.mp3");
+        tree.File("two.mp3");
+        tree.File("caf\xE9.mp3");
+        Load(tree.Root());
+        Search(tree.Root(), "*.mp3");
+        boxes->shown.clear();
+        results = Results();
+        ASSERT_EQ(results.size(), 3u);
+    }
+
+    Strings PlayList() const {
+        Strings entries;
+        for (int i = 0; i < main.playList.ListCount(); ++i) {
+            entries.push_back(main.playList.List(i));
+        }
+        return entries;
+    }
+
+    void ExpectFlagsSet() const {
+        EXPECT_TRUE(main.doc.boolOpenFile);
+        EXPECT_TRUE(main.doc.boolChanged);
+        EXPECT_FALSE(main.doc.boolEmpty);
+    }
+
+    TempTree tree{"add"};
+    Strings results;
+};
+
+TEST_F(AddResultsTest, AddAllAppendsEveryResultUnchangedAndAgainOnASecondClick) {
+    main.playList.AddItem("already there");
+
+    window->cmdAddAll->click();
+    window->cmdAddAll->click();
+
+    Strings expected{"already there"};
+    expected.insert(expected.end(), results.begin(), results.end());
+    expected.insert(expected.end(), results.begin(), results.end());
+    EXPECT_EQ(PlayList(), expected);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), tree.Path("caf\xE9.mp3")), expected.end())
+        << "the name's bytes stay as the file system gave them";
+    ExpectFlagsSet();
+    EXPECT_EQ(window->lstResult->count(), 3) << "the results stay";
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST_F(AddResultsTest, AddSelectedAppendsTheSelectedResultsInListOrder) {
+    window->lstResult->item(2)->setSelected(true);
+    window->lstResult->item(0)->setSelected(true);
+
+    window->cmdAddSelected->click();
+
+    EXPECT_EQ(PlayList(), (Strings{results[0], results[2]}));
+    ExpectFlagsSet();
+    EXPECT_TRUE(window->lstResult->item(0)->isSelected()) << "the selection stays";
+}
+
+TEST_F(AddResultsTest, AddSelectedWithNothingSelectedChangesNothing) {
+    window->cmdAddSelected->click();
+
+    EXPECT_TRUE(PlayList().empty());
+    EXPECT_FALSE(main.doc.boolOpenFile);
+    EXPECT_FALSE(main.doc.boolChanged);
+    EXPECT_TRUE(main.doc.boolEmpty);
+}
+
+TEST_F(AddResultsTest, AFullPlaylistKeepsWhatWentInAndShowsTheError) {
+    for (int i = 0; i < EntryList::kMaxEntries - 1; ++i) {
+        main.playList.AddItem("entry");
+    }
+
+    window->cmdAddAll->click();
+
+    EXPECT_EQ(main.playList.ListCount(), EntryList::kMaxEntries);
+    EXPECT_EQ(main.playList.List(EntryList::kMaxEntries - 1), results[0]);
+    ExpectFlagsSet();
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
+    EXPECT_EQ(boxes->shown[0].title, kAppTitle);
+}
+
+} // namespace
+} // namespace listora::test

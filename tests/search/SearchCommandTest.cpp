@@ -1,0 +1,205 @@
+#include "EntryList.h"
+#include "ResultList.h"
+#include "RuntimeError.h"
+#include "SearchWindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace listora::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct MessageCase {
+    const char* name;
+    std::vector<const char*> files;
+    const char* pattern;
+    const char* text;
+    const char* title;
+    MsgIcon icon;
+    bool addEnabled;
+};
+
+class SearchMessageTest : public SearchWindowTest,
+                          public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(SearchMessageTest, TellsTheUserWhatTheSearchFound) {
+    const MessageCase& c = GetParam();
+    TempTree tree("message");
+    for (const char* file : c.files) {
+        tree.File(file);
+    }
+    Load(tree.Root());
+    // A previous search's results and buttons must not leak into this one.
+    Search(tree.Root(), "*");
+    boxes->shown.clear();
+
+    Search(tree.Root(), c.pattern);
+
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].text, QString::fromUtf8(c.text));
+    EXPECT_EQ(boxes->shown[0].title, QString::fromUtf8(c.title));
+    EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(boxes->shown[0].icon, c.icon);
+    EXPECT_EQ(window->cmdAddAll->isEnabled(), c.addEnabled);
+    EXPECT_EQ(window->cmdAddSelected->isEnabled(), c.addEnabled);
+    EXPECT_EQ(window->cmdSearch->text(), "&Search");
+    EXPECT_TRUE(window->cmdClose->isEnabled());
+    EXPECT_TRUE(window->lblCurrDir->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchMessageTest,
+    ::testing::Values(MessageCase{"OneHitKeepsThePlural",
+                                  {"song.mp3", "b/other.ogg"},
+                                  "*.MP3",
+                                  "Found 1 files matching your search criteria.",
+                                  "Search Results",
+                                  MsgIcon::Information,
+                                  true},
+                      MessageCase{"SeveralHits",
+                                  {"a.mp3", "b/c.mp3", "b/d/e.mp3"},
+                                  "*.mp3",
+                                  "Found 3 files matching your search criteria.",
+                                  "Search Results",
+                                  MsgIcon::Information,
+                                  true},
+                      MessageCase{"NoHit",
+                                  {"song.mp3"},
+                                  "song",
+                                  "Your search returned no results.",
+                                  "Search Results",
+                                  MsgIcon::Information,
+                                  false},
+                      MessageCase{"BlanksAreAPattern",
+                                  {"song.mp3"},
+                                  " ",
+                                  "Your search returned no results.",
+                                  "Search Results",
+                                  MsgIcon::Information,
+                                  false},
+                      MessageCase{"EmptyPatternIsRefused",
+                                  {"song.mp3"},
+                                  "",
+                                  "Please enter a string to search for.",
+                                  "Listora 1.4",
+                                  MsgIcon::Error,
+                                  true}),
+    [](const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+
+TEST_F(SearchWindowTest, StopEndsADeepSearchAndReportsWhatWasFoundSoFar) {
+    TempTree tree("deep");
+    tree.File("a.mp3");
+    tree.File("b.mp3");
+    std::string deep;
+    for (int level = 0; level < 30; ++level) {
+        deep += "level" + std::to_string(level) + "/";
+        tree.File(deep + "song.mp3");
+    }
+    Load(tree.Root());
+
+    // The Stop click waits in the event queue until the walk lets events run.
+    QString captionAfterStop;
+    bool closeEnabledAfterStop = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        window->cmdSearch->click();
+        captionAfterStop = window->cmdSearch->text();
+        closeEnabledAfterStop = window->cmdClose->isEnabled();
+    });
+    Search(tree.Root(), "*.mp3");
+
+    EXPECT_EQ(captionAfterStop, "&Search");
+    EXPECT_TRUE(closeEnabledAfterStop);
+    EXPECT_TRUE(window->boolStop);
+    EXPECT_THAT(Results(), ::testing::UnorderedElementsAre(tree.Path("a.mp3"), tree.Path("b.mp3")));
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].text, "Found 2 files matching your search criteria.");
+    EXPECT_TRUE(window->lblCurrDir->text().isEmpty());
+    EXPECT_EQ(window->cmdSearch->text(), "&Search");
+}
+
+TEST_F(SearchWindowTest, ClosingFromTheTitleBarIsRefusedWhileASearchRuns) {
+    TempTree tree("refuse");
+    tree.File("a.mp3");
+    tree.File("sub/b.mp3");
+    Load(tree.Root());
+
+    bool visibleAfterClose = false;
+    QString captionAfterClose;
+    QTimer::singleShot(0, window.get(), [&] {
+        window->close();
+        visibleAfterClose = window->isVisible();
+        captionAfterClose = window->cmdSearch->text();
+    });
+    Search(tree.Root(), "*.mp3");
+
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_EQ(captionAfterClose, "&Stop");
+    EXPECT_EQ(window->lstResult->count(), 2) << "the search ran to its end";
+    EXPECT_EQ(window->txtFileName->text(), "*.mp3") << "the window was not unloaded";
+}
+
+TEST_F(SearchWindowTest, AFolderThatVanishesDuringTheSearchShowsTheErrorAndKeepsTheResults) {
+    TempTree tree("vanish");
+    tree.File("a.mp3");
+    tree.File("gone/b.mp3");
+    Load(tree.Root());
+
+    // The folder goes while the walk lets events run, after it was queued.
+    QTimer::singleShot(0, window.get(), [&] { tree.Remove("gone"); });
+    Search(tree.Root(), "*.mp3");
+
+    EXPECT_EQ(Results(), Strings{tree.Path("a.mp3")});
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 76\r\nDescription : Path not found"))
+        << boxes->shown[0].text.toStdString();
+    EXPECT_TRUE(boxes->shown[0].text.contains(QString::fromStdString(tree.Path("gone/"))));
+    EXPECT_EQ(boxes->shown[0].icon, MsgIcon::None);
+    EXPECT_EQ(boxes->shown[0].title, kAppTitle);
+    EXPECT_EQ(boxes->shown[1].text, "Found 1 files matching your search criteria.");
+    EXPECT_EQ(window->lblCurrDir->text(), QString::fromStdString(tree.Path("gone/")));
+    EXPECT_EQ(window->cmdSearch->text(), "&Search");
+}
+
+TEST_F(SearchWindowTest, AFullResultListEndsTheSearchWithAClearError) {
+    TempTree tree("full");
+    for (int i = 0; i <= EntryList::kMaxEntries; ++i) {
+        const std::string path = tree.Path(std::to_string(i) + ".mp3");
+        close(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    }
+    Load(tree.Root());
+
+    Search(tree.Root(), "*.mp3", false);
+
+    EXPECT_EQ(window->lstResult->count(), EntryList::kMaxEntries);
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
+    EXPECT_TRUE(boxes->shown[0].text.contains("32767")) << boxes->shown[0].text.toStdString();
+    EXPECT_EQ(boxes->shown[1].text, "Found 32767 files matching your search criteria.");
+}
+
+TEST_F(SearchWindowTest, WithoutAChosenFolderTheSearchFailsAndFindsNothing) {
+    TempTree tree("nofolder");
+    Load(tree.Path("missing/"));
+    boxes->shown.clear();
+    ASSERT_TRUE(window->txtDirectory->text().isEmpty());
+
+    window->show();
+    window->txtFileName->setText("*");
+    window->cmdSearch->click();
+
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 5\r\n"));
+    EXPECT_EQ(boxes->shown[1].text, "Your search returned no results.");
+}
+
+} // namespace
+} // namespace listora::test
