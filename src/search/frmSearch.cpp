@@ -189,6 +189,7 @@ void frmSearch::DoSearch() {
         loaded_ = true;
         Form_Load();
     } else {
+        // Close gave the topmost state back when it hid the window; take it again.
         handOver_.AdjustOnTop(true, main_, this);
     }
     exec();
@@ -197,6 +198,7 @@ void frmSearch::DoSearch() {
 void frmSearch::cmdClose_Click() {
     lblCurrDir->clear();
     hide();
+    // A hidden window must not keep the main window from being topmost.
     handOver_.AdjustOnTop(false, main_, this);
 }
 

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -87,6 +88,25 @@ TEST_F(SearchWindowTest, ControlsHaveTheirCaptionsPlacesAndDesignStates) {
     EXPECT_EQ(w.lblDrive->buddy(), w.drvDrives);
     EXPECT_EQ(w.lblFileName->buddy(), w.txtFileName);
     EXPECT_EQ(w.lblResults->buddy(), w.lstResult);
+}
+
+TEST_F(SearchWindowTest, TheDriveListOffersTheMountedFolderVolumes) {
+    const std::vector<Volume> volumes = MountedVolumes();
+    bool root = false;
+    for (const Volume& volume : volumes) {
+        root = root || volume.rootPath == "/";
+        EXPECT_TRUE(QFileInfo(volume.rootPath).isDir()) << volume.rootPath.toStdString();
+        for (const char* pseudo : {"/proc", "/sys", "/dev"}) {
+            EXPECT_FALSE(volume.rootPath.startsWith(pseudo)) << volume.rootPath.toStdString();
+        }
+    }
+    EXPECT_TRUE(root);
+
+    frmSearchServices services;
+    services.boxes = std::make_unique<FakeBoxes>();
+    frmSearch real(main, PathStyle::Posix, std::move(services));
+    EXPECT_EQ(real.drvDrives->count(), static_cast<int>(volumes.size()));
+    EXPECT_GE(real.drvDrives->currentIndex(), 0) << "the drive of the current folder";
 }
 
 TEST_F(SearchWindowTest, LoadingOpensTheDefaultFolderOnItsDriveWithSubFoldersOn) {
