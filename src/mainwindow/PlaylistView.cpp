@@ -57,6 +57,15 @@ void PlaylistView::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
+void PlaylistView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        emit PopUpRequested(event->globalPosition().toPoint());
+        return;
+    }
+    QListView::mousePressEvent(event);
+}
+
 void PlaylistView::mouseDoubleClickEvent(QMouseEvent* event) {
     QListView::mouseDoubleClickEvent(event);
     emit PlayRequested();

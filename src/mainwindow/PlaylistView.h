@@ -22,6 +22,8 @@ public:
 
 signals:
     void PlayRequested();
+    // A right mouse press over the list, at this global position; the selection is untouched.
+    void PopUpRequested(const QPoint& globalPosition);
     // Local files dropped on the list, as path bytes, in the order of the drop.
     void FilesDropped(const std::vector<std::string>& paths);
 
@@ -29,6 +31,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

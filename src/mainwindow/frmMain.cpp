@@ -3,6 +3,8 @@
 #include "FileNameBox.h"
 #include "QtFileDialog.h"
 #include "SettingsStore.h"
+#include "frmAbout.h"
+#include "frmSearch.h"
 
 #include "MediaPlayer.h"
 #include "MessageBox.h"
@@ -81,6 +83,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     connect(player_.get(), &MediaPlayer::EndOfStream, this, &frmMain::OnEndOfStream);
     connect(player_.get(), &MediaPlayer::Error, this, &frmMain::OnPlayerError);
     connect(lstPlayListView, &PlaylistView::PlayRequested, this, &frmMain::OnPlayRequested);
+    connect(lstPlayListView, &PlaylistView::PopUpRequested, this, &frmMain::ShowPopUp);
     connect(txtFileName, &FileNameBox::FilesDropped, this, &frmMain::OnFileNameBoxDrop);
     connect(lstPlayListView, &PlaylistView::FilesDropped, this, &frmMain::OnPlaylistDrop);
     qApp->installEventFilter(this);
@@ -302,6 +305,14 @@ void frmMain::OnPlayRequested() {
     PlayFile(index);
 }
 
+void frmMain::ShowPopUp(const QPoint& globalPosition) {
+    const bool selected = lstPlayList.SelCount() > 0;
+    for (int index : {0, 10, 20}) {
+        mnuPopUpComponents[index]->setEnabled(selected);
+    }
+    mnuPopUp->popup(globalPosition);
+}
+
 void frmMain::LoopSongs() {
     mnuSongsComponents[30]->setChecked(true);
     mnuSongsComponents[40]->setChecked(false);
@@ -360,12 +371,22 @@ void frmMain::mnuEditComponents_Click(int index) {
         RemoveSelected();
         doc.boolChanged = true;
         break;
+    case 60:
+        DoSearch();
+        break;
     case 70:
         ClearList();
         break;
     default:
         break;
     }
+}
+
+void frmMain::DoSearch() {
+    if (!searchWindow_) {
+        searchWindow_ = new frmSearch(*this, pathStyle_);
+    }
+    searchWindow_->DoSearch();
 }
 
 void frmMain::mnuViewComponents_Click(int index) {
@@ -408,7 +429,11 @@ void frmMain::mnuSortComponents_Click(int index) {
     }
 }
 
-void frmMain::mnuHelpComponents_Click(int) {}
+void frmMain::mnuHelpComponents_Click(int index) {
+    if (index == 0) {
+        ShowAbout(*this);
+    }
+}
 
 void frmMain::mnuPopUpComponents_Click(int index) {
     // Each pop-up item runs its Edit menu item.
@@ -439,11 +464,11 @@ void frmMain::tbrToolBar_ButtonClick(int position) {
         int index;
     };
     static constexpr Route kRoutes[] = {
-        {1, &frmMain::mnuFileComponents_Click, 0},  {2, &frmMain::mnuFileComponents_Click, 10},
-        {3, &frmMain::mnuFileComponents_Click, 20}, {5, &frmMain::mnuEditComponents_Click, 30},
-        {6, &frmMain::mnuEditComponents_Click, 40}, {7, &frmMain::mnuEditComponents_Click, 0},
-        {8, &frmMain::mnuEditComponents_Click, 10}, {9, &frmMain::mnuEditComponents_Click, 70},
-        {11, &frmMain::mnuViewComponents_Click, 0}, {14, &frmMain::mnuEditComponents_Click, 60},
+        {1, &frmMain::mnuFileComponents_Click, 0},   {2, &frmMain::mnuFileComponents_Click, 10},
+        {3, &frmMain::mnuFileComponents_Click, 20},  {5, &frmMain::mnuEditComponents_Click, 30},
+        {6, &frmMain::mnuEditComponents_Click, 40},  {7, &frmMain::mnuEditComponents_Click, 0},
+        {8, &frmMain::mnuEditComponents_Click, 10},  {9, &frmMain::mnuEditComponents_Click, 70},
+        {11, &frmMain::mnuViewComponents_Click, 0},  {14, &frmMain::mnuEditComponents_Click, 60},
         {16, &frmMain::mnuFileComponents_Click, 50},
     };
     for (const Route& route : kRoutes) {

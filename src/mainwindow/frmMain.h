@@ -28,6 +28,7 @@ class QToolButton;
 namespace listora {
 
 class FileNameBox;
+class frmSearch;
 class PlaylistModel;
 class PlaylistView;
 class RuntimeError;
@@ -116,6 +117,9 @@ public:
     double OuterHeightTwips() const;
     void SetOuterSizeTwips(double width, double height);
 
+    // Shows the search window modally; it keeps its state between calls.
+    void DoSearch();
+
     // Playback.
     void PlayFile(int16_t& intIndex);
     void LoopSongs();
@@ -156,6 +160,7 @@ private:
     void OnEndOfStream();
     void OnPlayerError();
     void OnPlayRequested();
+    void ShowPopUp(const QPoint& globalPosition);
     bool IsMenuShortcut(const QKeyEvent* event) const;
     void SetFileNameText(const std::string& text);
     double TwipsX(int pixels) const;
@@ -182,6 +187,7 @@ private:
     std::function<uint64_t()> clock_;
     RandomSource random_;
     PlaylistModel* playlistModel_ = nullptr;
+    frmSearch* searchWindow_ = nullptr; // made at the first search, a child of this window
     ControlsTwips controls_;
     double dpiX_ = 96;
     double dpiY_ = 96;

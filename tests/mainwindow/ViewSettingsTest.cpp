@@ -59,7 +59,22 @@ TEST(Layout, StopsAtTheFirstNegativeSize) {
     EXPECT_EQ(MinimumOuterWidth(false), 4500);
 }
 
-TEST_F(MainWindowTest, ResizingKeepsTheMinimumSizeOfThePlayerView) {
+namespace {
+
+// Waits until the window's outer size is the given one, to the nearest pixel (15 twips).
+class ResizingTest : public MainWindowTest {
+protected:
+    bool SettlesAt(double width, double height) {
+        return QTest::qWaitFor([&] {
+            return std::abs(window->OuterWidthTwips() - width) < 7.5 &&
+                   std::abs(window->OuterHeightTwips() - height) < 7.5;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(ResizingTest, ResizingKeepsTheMinimumSizeOfThePlayerView) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     struct Case {
@@ -78,27 +93,29 @@ TEST_F(MainWindowTest, ResizingKeepsTheMinimumSizeOfThePlayerView) {
             window->TogglePlayerView();
         }
         window->SetOuterSizeTwips(c.width, c.height);
-        QTRY_COMPARE(window->OuterWidthTwips(), c.expectWidth);
-        QTRY_COMPARE(window->OuterHeightTwips(), c.expectHeight);
+        EXPECT_TRUE(SettlesAt(c.expectWidth, c.expectHeight));
     }
 }
 
-TEST_F(MainWindowTest, TogglePlayerViewMovesCheckButtonWidthAndVisibilityTogether) {
+TEST_F(ResizingTest, TogglePlayerViewMovesCheckButtonWidthAndVisibilityTogether) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->SetOuterSizeTwips(9000, 5000);
-    QTRY_COMPARE(window->OuterWidthTwips(), 9000.0);
+    ASSERT_TRUE(SettlesAt(9000, 5000));
     window->mnuViewComponents[0]->trigger();
     EXPECT_TRUE(window->mnuViewComponents[0]->isChecked());
     EXPECT_TRUE(window->ToolAction(11)->isChecked());
     EXPECT_TRUE(window->mpPlayerArea->isVisible());
-    QTRY_COMPARE(window->OuterWidthTwips(), 9000.0 + 3975 + 70);
+    EXPECT_TRUE(SettlesAt(9000 + 3975 + 70, 5000));
 
+    // Hiding narrows by the player's width of the moment (the layout widened it).
+    const double narrowed = window->OuterWidthTwips() - (window->Controls().playerWidth + 70);
     window->ToolAction(11)->trigger(); // toolbar button 11 takes the same path
     EXPECT_FALSE(window->mnuViewComponents[0]->isChecked());
     EXPECT_FALSE(window->ToolAction(11)->isChecked());
     EXPECT_FALSE(window->mpPlayerArea->isVisible());
-    QTRY_COMPARE(window->Controls().listLeft, 70.0f);
+    EXPECT_TRUE(SettlesAt(narrowed, 5000));
+    EXPECT_EQ(window->Controls().listLeft, 70.0f);
 }
 
 TEST_F(MainWindowTest, AlwaysOnTopTogglesTheWindowsAboveStateAndResetsViewOnTop) {
