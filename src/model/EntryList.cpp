@@ -116,6 +116,17 @@ void EntryList::Clear() {
     NotifyEntries();
 }
 
+std::vector<EntryList::TakenEntry> EntryList::TakeAll() {
+    SortPending();
+    std::vector<TakenEntry> taken;
+    taken.reserve(entries_.size());
+    for (Entry& entry : entries_) {
+        taken.push_back({std::move(entry.text), entry.selected});
+    }
+    Clear();
+    return taken;
+}
+
 const std::string& EntryList::List(int index) const {
     static const std::string empty;
     SortPending();

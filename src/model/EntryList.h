@@ -40,6 +40,14 @@ public:
     void RemoveItem(int index);
     void Clear();
 
+    struct TakenEntry {
+        std::string text;
+        bool selected = false;
+    };
+    // Empties the list as Clear does and hands its entries over in order, the texts moved
+    // rather than copied, so that a command can refill it in a new order in linear time.
+    std::vector<TakenEntry> TakeAll();
+
     // The text at index; "" for an index outside the list.
     const std::string& List(int index) const;
     bool Selected(int index) const;
