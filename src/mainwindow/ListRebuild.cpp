@@ -4,16 +4,17 @@
 #include "Random.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace listora {
 
 namespace {
 
+using Taken = std::vector<EntryList::TakenEntry>;
+
 // The end of the run of selected entries that starts at `first`.
-int RunEnd(const EntryList& copy, int first) {
+int RunEnd(const Taken& entries, int first) {
     int last = first;
-    while (last + 1 < copy.ListCount() && copy.Selected(last + 1)) {
+    while (last + 1 < static_cast<int>(entries.size()) && entries[last + 1].selected) {
         ++last;
     }
     return last;
@@ -25,17 +26,18 @@ void PushRange(std::vector<int>& order, int first, int last) {
     }
 }
 
-std::vector<int> MovedUpOrder(const EntryList& copy) {
-    const int count = copy.ListCount();
+// The old positions of the entries in their order after the move.
+std::vector<int> MovedUpOrder(const Taken& entries) {
+    const int count = static_cast<int>(entries.size());
     std::vector<int> order;
     order.reserve(count);
     int i = 0;
     while (i < count) {
-        if (!copy.Selected(i)) {
+        if (!entries[i].selected) {
             order.push_back(i++);
             continue;
         }
-        const int last = RunEnd(copy, i);
+        const int last = RunEnd(entries, i);
         if (i > 0) {
             order.pop_back(); // the unselected entry above the run goes below it
             PushRange(order, i, last);
@@ -48,18 +50,18 @@ std::vector<int> MovedUpOrder(const EntryList& copy) {
     return order;
 }
 
-std::vector<int> MovedDownOrder(const EntryList& copy) {
-    const int count = copy.ListCount();
+std::vector<int> MovedDownOrder(const Taken& entries) {
+    const int count = static_cast<int>(entries.size());
     const int lastPosition = count - 1;
     std::vector<int> order;
     order.reserve(count);
     int i = 0;
     while (i < lastPosition) {
-        if (!copy.Selected(i)) {
+        if (!entries[i].selected) {
             order.push_back(i++);
             continue;
         }
-        const int last = RunEnd(copy, i);
+        const int last = RunEnd(entries, i);
         if (last < lastPosition) {
             order.push_back(last + 1);
             PushRange(order, i, last);
@@ -75,93 +77,43 @@ std::vector<int> MovedDownOrder(const EntryList& copy) {
     return order;
 }
 
-void AppendInOrder(const EntryList& copy, const std::vector<int>& order, EntryList& list) {
-    for (const int from : order) {
-        list.AddItem(copy.List(from));
-        if (copy.Selected(from)) {
-            list.Selected(list.ListCount() - 1, true);
-        }
-    }
-}
-
-// The positions still in the scratch list, in order, with the n-th of them found and taken out
-// in O(log n): a Fenwick tree of ones over the original positions.
-class RemainingPositions {
-public:
-    explicit RemainingPositions(int count)
-        : tree_(count + 1, 0), topStep_(count > 0 ? std::bit_floor(unsigned(count)) : 0) {
-        for (int i = 1; i <= count; ++i) {
-            ++tree_[i];
-            const int parent = i + (i & -i);
-            if (parent <= count) {
-                tree_[parent] += tree_[i];
-            }
-        }
-    }
-
-    // Takes out the remaining position with `nth` remaining positions before it.
-    int TakeNth(int nth) {
-        const int size = static_cast<int>(tree_.size());
-        int position = 0; // the remaining positions up to here number at most nth
-        for (int step = static_cast<int>(topStep_); step > 0; step >>= 1) {
-            if (position + step < size && tree_[position + step] <= nth) {
-                position += step;
-                nth -= tree_[position];
-            }
-        }
-        for (int i = position + 1; i < size; i += i & -i) {
-            --tree_[i];
-        }
-        return position;
-    }
-
-private:
-    std::vector<int> tree_;
-    unsigned topStep_;
-};
-
 } // namespace
 
-void CopyWithSelection(const EntryList& from, EntryList& to) {
-    const int count = from.ListCount();
-    for (int i = 0; i < count; ++i) {
-        to.AddItem(from.List(i));
-        if (from.Selected(i)) {
-            to.Selected(to.ListCount() - 1, true);
+void MoveSelected(EntryList& list, MoveDirection direction, int16_t& index) {
+    Taken entries = list.TakeAll();
+    const std::vector<int> order =
+        direction == MoveDirection::Up ? MovedUpOrder(entries) : MovedDownOrder(entries);
+    int16_t followed = index;
+    for (int k = 0; k < static_cast<int>(order.size()); ++k) {
+        EntryList::TakenEntry& entry = entries[order[k]];
+        list.AddItem(std::move(entry.text));
+        if (entry.selected) {
+            list.Selected(k, true);
+        }
+        if (order[k] == index) {
+            followed = static_cast<int16_t>(k);
         }
     }
+    index = followed;
 }
 
-std::vector<int> MoveSelected(EntryList& list, EntryList& scratch, MoveDirection direction) {
-    scratch.Clear();
-    CopyWithSelection(list, scratch);
-    std::vector<int> order =
-        direction == MoveDirection::Up ? MovedUpOrder(scratch) : MovedDownOrder(scratch);
-    list.Clear();
-    AppendInOrder(scratch, order, list);
-    return order;
-}
-
-int16_t PositionAfterMove(const std::vector<int>& order, int16_t index) {
-    const auto it = std::find(order.begin(), order.end(), index);
-    return it == order.end() ? index : static_cast<int16_t>(it - order.begin());
-}
-
-RemovalPlan PlanRemoval(const EntryList& copy, const std::string& playing) {
-    const int count = copy.ListCount();
+RemovalPlan PlanRemoval(const EntryList& list, const std::string& playing) {
+    const int count = list.ListCount();
+    RemovalPlan plan;
+    plan.removed.resize(count);
     int lastPlaying = -1;
     for (int i = 0; i < count; ++i) {
-        if (copy.Selected(i) && copy.List(i) == playing) {
+        plan.removed[i] = list.Selected(i);
+        if (plan.removed[i] && list.List(i) == playing) {
             lastPlaying = i;
         }
     }
-    RemovalPlan plan;
     if (lastPlaying < 0) {
         return plan;
     }
     plan.playingRemoved = true;
     for (int i = lastPlaying + 1; i < count; ++i) {
-        if (!copy.Selected(i)) {
+        if (!plan.removed[i]) {
             plan.successor = i;
             return plan;
         }
@@ -169,7 +121,7 @@ RemovalPlan PlanRemoval(const EntryList& copy, const std::string& playing) {
     // Nothing stays below: go on with the nearest entry that stays above rather than with one
     // that is about to go.
     for (int i = lastPlaying - 1; i >= 0; --i) {
-        if (!copy.Selected(i)) {
+        if (!plan.removed[i]) {
             plan.successor = i;
             return plan;
         }
@@ -177,62 +129,55 @@ RemovalPlan PlanRemoval(const EntryList& copy, const std::string& playing) {
     return plan;
 }
 
-void RefillUnselected(const EntryList& copy, EntryList& list, const std::string& playing) {
-    const int count = copy.ListCount();
+void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& playing,
+                   int16_t& index) {
+    Taken entries = list.TakeAll();
+    const int count = static_cast<int>(entries.size());
+    int16_t followed = index;
     for (int i = 0; i < count; ++i) {
-        if (copy.Selected(i)) {
+        if (i == index) {
+            followed = list.ListCount();
+        }
+        if (plan.removed[i]) {
             continue;
         }
-        list.AddItem(copy.List(i));
-        if (copy.List(i) == playing) {
+        const bool holdsPlaying = entries[i].text == playing;
+        list.AddItem(std::move(entries[i].text));
+        if (holdsPlaying) {
             list.Selected(list.ListCount() - 1, true);
         }
     }
-}
-
-int16_t PositionAfterRemoval(const EntryList& copy, int16_t index) {
-    if (index < 0 || index >= copy.ListCount()) {
-        return index;
-    }
-    int16_t staying = 0;
-    for (int i = 0; i < index; ++i) {
-        if (!copy.Selected(i)) {
-            ++staying;
-        }
-    }
-    return staying;
+    index = followed;
 }
 
 void SortEntries(EntryList& list, EntryList& sorted, SortDirection direction) {
-    const int count = list.ListCount();
     sorted.Clear();
-    for (int i = 0; i < count; ++i) {
-        sorted.AddItem(list.List(i));
+    for (EntryList::TakenEntry& entry : list.TakeAll()) {
+        sorted.AddItem(std::move(entry.text));
     }
-    list.Clear();
-    for (int k = 0; k < count; ++k) {
-        list.AddItem(sorted.List(direction == SortDirection::Ascending ? k : count - 1 - k));
+    Taken inOrder = sorted.TakeAll();
+    if (direction == SortDirection::Descending) {
+        std::reverse(inOrder.begin(), inOrder.end());
     }
-    sorted.Clear();
+    for (EntryList::TakenEntry& entry : inOrder) {
+        list.AddItem(std::move(entry.text));
+    }
 }
 
-void ShuffleEntries(EntryList& list, EntryList& scratch, RandomSource& random) {
-    scratch.Clear();
-    const int count = list.ListCount();
-    for (int i = 0; i < count; ++i) {
-        scratch.AddItem(list.List(i));
-    }
-    list.Clear();
+void ShuffleEntries(EntryList& list, RandomSource& random) {
+    Taken entries = list.TakeAll();
     random.Reseed(200);
-    RemainingPositions remaining(count);
-    for (int n = count; n > 0; --n) {
+    // entries[0, n) are those not drawn yet; a drawn one leaves its place to the last of them.
+    for (int n = static_cast<int>(entries.size()); n > 0; --n) {
         int r = 0;
         do {
             r = static_cast<int>(random.Next() * static_cast<float>(n));
         } while (r <= -1 || r >= n);
-        list.AddItem(scratch.List(remaining.TakeNth(r)));
+        list.AddItem(std::move(entries[r].text));
+        if (r != n - 1) {
+            entries[r].text = std::move(entries[n - 1].text);
+        }
     }
-    scratch.Clear();
 }
 
 } // namespace listora

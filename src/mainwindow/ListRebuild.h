@@ -9,51 +9,45 @@ namespace listora {
 class EntryList;
 class RandomSource;
 
-// The rebuilds behind the editing commands. None reorders a list in place: the entries go out to
-// a scratch list, the list is emptied and refilled, so its caret, NewIndex and selection marks
-// come out as after any refill. Each runs in O(n log n) or better: the lists are only appended
-// to, read by index and cleared, never shortened one entry at a time.
+// The rebuilds behind the editing commands. None reorders a list in place: each takes every
+// entry out, which empties the list, and appends them again in the new order, so the caret,
+// NewIndex and the selection marks come out as after any refill. Each runs in O(n log n) at most
+// and moves the texts instead of copying them.
 
 enum class MoveDirection { Up, Down };
 
 // Moves every run of selected entries one place up (down) past the unselected entry beside it; a
 // run that touches the top (bottom) stays, the others still move. Exactly the selected entries
-// stay selected. `scratch` is emptied and left holding the copy of the list before the move.
-// Returns, for each position after the move, the position the entry had before.
-std::vector<int> MoveSelected(EntryList& list, EntryList& scratch, MoveDirection direction);
+// stay selected. `index`, when it names an entry, is carried to where that entry goes.
+void MoveSelected(EntryList& list, MoveDirection direction, int16_t& index);
 
-// Where an entry at `index` before a move stands after it; an index outside the list is kept.
-int16_t PositionAfterMove(const std::vector<int>& order, int16_t index);
-
-// Appends every entry of `from` to `to`, selected where it is selected in `from`.
-void CopyWithSelection(const EntryList& from, EntryList& to);
-
+// What a removal of the selected entries takes out and where play goes on, decided before the
+// player is moved on (which changes the selection).
 struct RemovalPlan {
-    bool playingRemoved = false; // a selected entry holds the playing file
-    int successor = -1;          // what plays next, a position in the copy; -1: nothing stays
+    std::vector<bool> removed;   // by position: the entries selected when the plan was made
+    bool playingRemoved = false; // one of them holds the playing file
+    int successor = -1;          // what plays next, a position before the removal; -1: none
 };
 
-// Decides, before the selected entries of `copy` go, where play goes on: with the first entry
-// that stays below the last selected entry holding `playing`, else with the nearest one that
-// stays above it.
-RemovalPlan PlanRemoval(const EntryList& copy, const std::string& playing);
+// Play goes on with the first entry that stays below the last removed entry holding `playing`,
+// else with the nearest one that stays above it.
+RemovalPlan PlanRemoval(const EntryList& list, const std::string& playing);
 
-// Appends the unselected entries of `copy` to `list`, selecting those that hold `playing`.
-void RefillUnselected(const EntryList& copy, EntryList& list, const std::string& playing);
-
-// Where the entry at `index` in `copy` stands once its selected entries are gone: the number of
-// entries that stay above it. An index outside the copy is kept.
-int16_t PositionAfterRemoval(const EntryList& copy, int16_t index);
+// Takes the planned entries out of `list` and selects, of those left, exactly the ones holding
+// `playing`. `index`, when it names an entry, goes to where that entry stands afterwards, or
+// for a removed entry to where the next entry that stays does.
+void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& playing,
+                   int16_t& index);
 
 enum class SortDirection { Ascending, Descending };
 
 // Reorders `list` through the sorted list `sorted`: ascending takes its entries from the top,
 // descending from the bottom, so descending is the exact reverse of ascending, ties included.
-// Both lists end unselected; `sorted` ends empty.
+// The list ends unselected; `sorted` ends empty.
 void SortEntries(EntryList& list, EntryList& sorted, SortDirection direction);
 
-// Reseeds `random` with 200, then draws the entries out of `scratch` one by one, each remaining
-// entry equally likely, and appends them to `list` in the order drawn. `scratch` ends empty.
-void ShuffleEntries(EntryList& list, EntryList& scratch, RandomSource& random);
+// Reseeds `random` with 200, then draws the entries out one by one, each remaining entry equally
+// likely, and appends them to `list` in the order drawn. The list ends unselected.
+void ShuffleEntries(EntryList& list, RandomSource& random);
 
 } // namespace listora

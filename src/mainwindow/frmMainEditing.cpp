@@ -95,24 +95,20 @@ void frmMain::OnPlaylistDrop(const std::vector<std::string>& paths) {
 
 void frmMain::RemoveSelected() {
     try {
-        PlaylistModel::Batch batch(*playlistModel_);
-        lstInvisible.Clear();
         if (lstPlayList.SelCount() == 0 || lstPlayList.ListCount() == 0) {
             return;
         }
-        CopyWithSelection(lstPlayList, lstInvisible);
-        const RemovalPlan plan = PlanRemoval(lstInvisible, player_->FileName());
+        PlaylistModel::Batch batch(*playlistModel_);
+        const RemovalPlan plan = PlanRemoval(lstPlayList, player_->FileName());
         if (plan.playingRemoved) {
             player_->SetFileName("");
             if (plan.successor >= 0) {
-                // Played while the list still holds every entry: the position is the copy's.
+                // Played while the list still holds every entry: the position is the old one.
                 int16_t successor = static_cast<int16_t>(plan.successor);
                 PlayFile(successor);
             }
         }
-        lstPlayList.Clear();
-        RefillUnselected(lstInvisible, lstPlayList, player_->FileName());
-        doc.intPlayIndex = PositionAfterRemoval(lstInvisible, doc.intPlayIndex);
+        RemovePlanned(lstPlayList, plan, player_->FileName(), doc.intPlayIndex);
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
@@ -128,8 +124,7 @@ void frmMain::ClearList() {
 void frmMain::MoveSelectedUp() {
     try {
         PlaylistModel::Batch batch(*playlistModel_);
-        const std::vector<int> order = MoveSelected(lstPlayList, lstInvisible, MoveDirection::Up);
-        doc.intPlayIndex = PositionAfterMove(order, doc.intPlayIndex);
+        MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex);
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
@@ -138,8 +133,7 @@ void frmMain::MoveSelectedUp() {
 void frmMain::MoveSelectedDown() {
     try {
         PlaylistModel::Batch batch(*playlistModel_);
-        const std::vector<int> order = MoveSelected(lstPlayList, lstInvisible, MoveDirection::Down);
-        doc.intPlayIndex = PositionAfterMove(order, doc.intPlayIndex);
+        MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex);
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
@@ -179,7 +173,7 @@ void frmMain::RandomizeSongs() {
             doc.boolChanged = true;
         }
         PlaylistModel::Batch batch(*playlistModel_);
-        ShuffleEntries(lstPlayList, lstInvisible, random_);
+        ShuffleEntries(lstPlayList, random_);
         int16_t first = 0;
         PlayFile(first);
     } catch (const RuntimeError& error) {

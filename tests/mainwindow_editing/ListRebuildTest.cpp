@@ -46,40 +46,70 @@ const MoveCase kMoves[] = {
 
 } // namespace
 
+TEST(EntryListTakeAll, HandsOverTheEntriesInOrderAndLeavesTheListAsAfterClear) {
+    EntryList list;
+    LoadEntries(list, "b [a] c");
+    const std::vector<EntryList::TakenEntry> taken = list.TakeAll();
+    ASSERT_EQ(taken.size(), 3U);
+    EXPECT_EQ(taken[1].text, "a");
+    EXPECT_TRUE(taken[1].selected);
+    EXPECT_FALSE(taken[2].selected);
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(list.SelCount(), 0);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(list.NewIndex(), -1);
+
+    EntryList sorted(EntryList::Order::Sorted);
+    for (const char* text : {"b", "C", "a"}) {
+        sorted.AddItem(text);
+    }
+    std::vector<std::string> texts;
+    for (const EntryList::TakenEntry& entry : sorted.TakeAll()) {
+        texts.push_back(entry.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "C"}));
+}
+
 TEST(MoveSelected, MovesEveryRunOnePlaceAndKeepsRunsAtTheEdge) {
     for (const MoveCase& c : kMoves) {
         for (const MoveDirection direction : {MoveDirection::Up, MoveDirection::Down}) {
             const bool up = direction == MoveDirection::Up;
             SCOPED_TRACE(std::string(c.before) + (up ? " up" : " down"));
-            EntryList list, scratch;
+            EntryList before, list;
+            LoadEntries(before, c.before);
             LoadEntries(list, c.before);
-            const std::vector<int> order = MoveSelected(list, scratch, direction);
+            int16_t outside = -1;
+            MoveSelected(list, direction, outside);
             EXPECT_EQ(EntriesText(list), up ? c.up : c.down);
-            // The scratch list keeps the copy; the order names each entry's old place in it.
-            EXPECT_EQ(EntriesText(scratch), c.before);
-            ASSERT_EQ(order.size(), size_t(list.ListCount()));
-            for (int k = 0; k < list.ListCount(); ++k) {
-                EXPECT_EQ(list.List(k), scratch.List(order[k]));
-                EXPECT_EQ(list.Selected(k), scratch.Selected(order[k]));
-            }
+            EXPECT_EQ(outside, -1);
             // As after any refill: the caret on the first entry, the last one appended last.
             EXPECT_EQ(list.ListIndex(), list.ListCount() > 0 ? 0 : -1);
             EXPECT_EQ(list.NewIndex(), list.ListCount() - 1);
+            // A followed index lands on its own entry.
+            for (int16_t i = 0; i < before.ListCount(); ++i) {
+                EntryList moved;
+                LoadEntries(moved, c.before);
+                int16_t followed = i;
+                MoveSelected(moved, direction, followed);
+                EXPECT_EQ(moved.List(followed), before.List(i)) << "index " << i;
+                EXPECT_EQ(moved.Selected(followed), before.Selected(i)) << "index " << i;
+            }
         }
     }
 }
 
 TEST(MoveSelected, RepeatedMovesWalkAnEntryToTheEdgeWhereItStays) {
-    EntryList list, scratch;
+    EntryList list;
+    int16_t index = 0;
     LoadEntries(list, "A B C [D]");
     const char* const upwards[] = {"A B [D] C", "A [D] B C", "[D] A B C", "[D] A B C"};
     for (const char* expected : upwards) {
-        MoveSelected(list, scratch, MoveDirection::Up);
+        MoveSelected(list, MoveDirection::Up, index);
         EXPECT_EQ(EntriesText(list), expected);
     }
     const char* const downwards[] = {"A [D] B C", "A B [D] C", "A B C [D]", "A B C [D]"};
     for (const char* expected : downwards) {
-        MoveSelected(list, scratch, MoveDirection::Down);
+        MoveSelected(list, MoveDirection::Down, index);
         EXPECT_EQ(EntriesText(list), expected);
     }
 }
@@ -123,52 +153,42 @@ TEST(SortEntries, DescendingIsTheExactReverseOfAscendingTiesIncluded) {
     EXPECT_EQ(initials, "aaabbbc") << EntriesText(ascending);
 }
 
-TEST(ShuffleEntries, KeepsExactlyTheEntriesAndLeavesTheScratchListEmpty) {
+TEST(ShuffleEntries, KeepsExactlyTheEntriesEachAsOftenAsBefore) {
     RandomSource random(11);
-    EntryList list, scratch;
+    EntryList list;
     LoadEntries(list, "a [b] a c d e a");
     std::vector<std::string> before = Texts(list);
-    ShuffleEntries(list, scratch, random);
+    ShuffleEntries(list, random);
     std::vector<std::string> after = Texts(list);
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, before);
     EXPECT_EQ(list.SelCount(), 0);
-    EXPECT_EQ(scratch.ListCount(), 0);
 }
 
-TEST(ShuffleEntries, DrawsLikeTakingTheDrawnEntryOutOfTheScratchList) {
-    // The same draws taken out of a plain vector, one erase at a time.
-    RandomSource random(5), reference(5);
-    EntryList list, scratch;
-    std::vector<std::string> expected;
-    for (int i = 0; i < 300; ++i) {
-        list.AddItem("e" + std::to_string(i));
-        expected.push_back("e" + std::to_string(i));
-    }
+TEST(ShuffleEntries, ShufflingTheSameListAgainGivesAnotherOrder) {
+    // Reseeding with 200 mixes into the generator's state: it does not restart a sequence.
+    RandomSource random(5);
+    std::vector<std::vector<std::string>> orders;
     for (int round = 0; round < 2; ++round) {
-        ShuffleEntries(list, scratch, random);
-        reference.Reseed(200);
-        std::vector<std::string> pool = expected;
-        expected.clear();
-        while (!pool.empty()) {
-            const int n = static_cast<int>(pool.size());
-            const int r = static_cast<int>(reference.Next() * static_cast<float>(n));
-            expected.push_back(pool[r]);
-            pool.erase(pool.begin() + r);
+        EntryList list;
+        for (int i = 0; i < 100; ++i) {
+            list.AddItem("e" + std::to_string(i));
         }
-        EXPECT_EQ(Texts(list), expected) << "round " << round;
+        ShuffleEntries(list, random);
+        orders.push_back(Texts(list));
     }
+    EXPECT_NE(orders[0], orders[1]);
 }
 
 TEST(ShuffleEntries, GivesEveryOrderOfThreeEntriesTheSameChance) {
     constexpr int kShuffles = 12000;
     RandomSource random(2024);
-    EntryList list, scratch;
+    EntryList list;
     LoadEntries(list, "a b c");
     std::map<std::string, int> seen;
     for (int i = 0; i < kShuffles; ++i) {
-        ShuffleEntries(list, scratch, random);
+        ShuffleEntries(list, random);
         ++seen[EntriesText(list)];
     }
     ASSERT_EQ(seen.size(), 6U);

@@ -124,7 +124,6 @@ TEST_F(MainWindowTest, SortsAndRandomizeMarkTheDocumentChangedOnlyWhenItIsNotEmp
             EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
             EXPECT_EQ(player->started, std::vector<std::string>{window->lstPlayList.List(0)});
             EXPECT_EQ(window->PlayIndex(), 0);
-            EXPECT_EQ(window->lstInvisible.ListCount(), 0);
             EXPECT_EQ(window->lstSorted.ListCount(), 0);
         }
     }
