@@ -1,0 +1,114 @@
+// The editing rebuilds on playlists of 4,096 and of 32,767 entries (paths of about 80 bytes):
+// moves and a removal with every other entry selected, both sorts, the shuffle. Each run starts
+// from a freshly filled list, outside the timing.
+
+#include "EntryList.h"
+#include "ListRebuild.h"
+#include "Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace listora;
+
+namespace {
+
+// Paths scattered over artists and albums, so the sorts have real work to do.
+std::string PathOf(int i) {
+    const unsigned hash = static_cast<unsigned>(i) * 2654435761U;
+    char path[128];
+    std::snprintf(path, sizeof path,
+                  "/home/listener/Music/Artist %05u/Album %03u/%05d - A Track With A Title.mp3",
+                  hash % 50000U, (hash >> 16) % 1000U, i);
+    return path;
+}
+
+void Fill(EntryList& list, int count, bool everyOtherSelected) {
+    list.Clear();
+    for (int i = 0; i < count; ++i) {
+        list.AddItem(PathOf(i));
+        if (everyOtherSelected && i % 2 == 0) {
+            list.Selected(i, true);
+        }
+    }
+}
+
+void Move(benchmark::State& state, MoveDirection direction) {
+    EntryList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fill(list, static_cast<int>(state.range(0)), true);
+        int16_t playIndex = 0;
+        state.ResumeTiming();
+        MoveSelected(list, direction, playIndex);
+        benchmark::DoNotOptimize(playIndex);
+    }
+}
+
+void BM_MoveUp(benchmark::State& state) {
+    Move(state, MoveDirection::Up);
+}
+
+void BM_MoveDown(benchmark::State& state) {
+    Move(state, MoveDirection::Down);
+}
+
+// The steps of the Remove command, the playing entry among the removed ones.
+void BM_Remove(benchmark::State& state) {
+    EntryList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fill(list, static_cast<int>(state.range(0)), true);
+        const std::string playing = list.List(0);
+        const std::string successor = list.List(1); // what plays once the playing entry goes
+        int16_t playIndex = 1;
+        state.ResumeTiming();
+        const RemovalPlan plan = PlanRemoval(list, playing);
+        RemovePlanned(list, plan, successor, playIndex);
+        benchmark::DoNotOptimize(playIndex);
+    }
+}
+
+void Sort(benchmark::State& state, SortDirection direction) {
+    EntryList list, sorted(EntryList::Order::Sorted);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fill(list, static_cast<int>(state.range(0)), false);
+        state.ResumeTiming();
+        SortEntries(list, sorted, direction);
+        benchmark::DoNotOptimize(list.List(0));
+    }
+}
+
+void BM_SortAscending(benchmark::State& state) {
+    Sort(state, SortDirection::Ascending);
+}
+
+void BM_SortDescending(benchmark::State& state) {
+    Sort(state, SortDirection::Descending);
+}
+
+void BM_Shuffle(benchmark::State& state) {
+    EntryList list;
+    RandomSource random(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fill(list, static_cast<int>(state.range(0)), false);
+        state.ResumeTiming();
+        ShuffleEntries(list, random);
+        benchmark::DoNotOptimize(list.List(0));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_MoveUp)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveDown)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Remove)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortAscending)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortDescending)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Shuffle)->Arg(4096)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
