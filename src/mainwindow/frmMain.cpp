@@ -252,6 +252,10 @@ bool frmMain::ViewItemChecked(int16_t index) const {
     return it != mnuViewComponents.items.end() && it->second->isChecked();
 }
 
+std::shared_ptr<void> frmMain::HoldPlayListRefresh() {
+    return std::make_shared<PlaylistModel::Batch>(*playlistModel_);
+}
+
 void frmMain::ShowErrorBox(const RuntimeError& error) {
     boxes_->Show(QString::fromStdString(ErrorBoxText(error)), QString::fromLatin1(kAppTitle),
                  MsgButtons::Ok, MsgIcon::None);

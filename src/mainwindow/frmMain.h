@@ -144,6 +144,7 @@ public:
     EntryList& PlayList() override { return lstPlayList; }
     DocumentState& Document() override { return doc; }
     bool ViewItemChecked(int16_t index) const override;
+    std::shared_ptr<void> HoldPlayListRefresh() override;
     int16_t PlayIndex() const { return doc.intPlayIndex; }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -18,6 +19,9 @@ public:
     virtual EntryList& PlayList() = 0;
     virtual DocumentState& Document() = 0;
     virtual bool ViewItemChecked(int16_t index) const = 0;
+    // Holds the playlist's view refresh back until the returned object is released, so that
+    // adding many entries refreshes the view once.
+    virtual std::shared_ptr<void> HoldPlayListRefresh() { return nullptr; }
 };
 
 // The hand-over of the topmost state: a child window that opens while the main window's

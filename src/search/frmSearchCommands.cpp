@@ -107,6 +107,7 @@ void frmSearch::AddResults(bool selectedOnly) {
     bool added = false;
     std::optional<RuntimeError> failure;
     try {
+        const auto hold = main_.HoldPlayListRefresh();
         for (int row = 0; row < lstResult->count(); ++row) {
             if (!selectedOnly || lstResult->item(row)->isSelected()) {
                 main_.PlayList().AddItem(lstResult->PathAt(row));
