@@ -14,10 +14,11 @@ namespace listora::test {
 
 // A main window on fake services, in Windows path style unless a test says otherwise.
 class MainWindowTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override { Make(PathStyle::Windows); }
 
     void Make(PathStyle style) {
+        programEnds = 0;
         auto playerPtr = std::make_unique<FakePlayer>();
         auto boxesPtr = std::make_unique<FakeBoxes>();
         auto dialogPtr = std::make_unique<FakeDialog>();
