@@ -5,6 +5,7 @@ folders; every process it starts dies with it. Each wait polls with a deadline a
 message naming what it waited for.
 """
 
+import configparser
 import ctypes
 import os
 import re
@@ -47,7 +48,8 @@ def write_wav(path, seconds=1.0, rate=8000):
     frames = int(seconds * rate)
     half_period = rate // 880
     high, low = (1000).to_bytes(2, "little", signed=True), (-1000).to_bytes(2, "little", signed=True)
-    samples = b"".join(high if (i // half_period) % 2 == 0 else low for i in range(frames))
+    period = high * half_period + low * half_period
+    samples = (period * (frames // (2 * half_period) + 1))[:2 * frames]
     with wave.open(str(path), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
@@ -168,6 +170,11 @@ class Session:
                                f"{result.stderr.strip()}")
         return result.stdout
 
+    def managed(self, window):
+        """Whether the window manager manages the window: a top-level window, not a native child
+        such as the video area, which carries the same title."""
+        return "window state:" in self.run(["xprop", "-id", str(window), "WM_STATE"], check=False)
+
     def search(self, *criteria):
         """Ids of the mapped windows that meet all the xdotool search criteria."""
         for _ in range(20):
@@ -206,22 +213,59 @@ class Session:
             return len(captures) > 1 and captures[-1] == captures[-2]
         wait_until(f"window {window} to finish painting", steady, timeout)
 
-    def frame_geometry(self, window):
-        """The window's outer rectangle (x, y, width, height) including the openbox frame."""
-        # xwininfo's absolute position is the client's; xdotool's is off under a reparenting
-        # window manager.
+    def _geometry(self, window):
+        """The client rectangle (x, y, width, height) and the frame extents (left, right, top,
+        bottom); xwininfo's absolute position is the client's, xdotool's is off under a
+        reparenting window manager."""
         info = self.run(["xwininfo", "-id", str(window)])
 
         def field(name):
             return int(re.search(rf"{name}:\s*(-?\d+)", info).group(1))
-        x, y = field("Absolute upper-left X"), field("Absolute upper-left Y")
-        width, height = field("Width"), field("Height")
+        client = (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                  field("Width"), field("Height"))
         extents = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], check=False)
         found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
-        if found:
-            left, right, top, bottom = map(int, found.groups())
-            x, y, width, height = x - left, y - top, width + left + right, height + top + bottom
-        return max(x, 0), max(y, 0), width, height
+        return client, tuple(map(int, found.groups())) if found else (0, 0, 0, 0)
+
+    def frame_geometry(self, window):
+        """The window's outer rectangle (x, y, width, height) including the openbox frame."""
+        (x, y, width, height), (left, right, top, bottom) = self._geometry(window)
+        return max(x - left, 0), max(y - top, 0), width + left + right, height + top + bottom
+
+    def wait_frame(self, window, what, predicate, timeout=DEFAULT_TIMEOUT):
+        """Polls the window's outer rectangle until predicate accepts it; returns it."""
+        seen = []
+
+        def accepted():
+            seen.append(self.frame_geometry(window))
+            return predicate(seen[-1])
+        try:
+            wait_until(what, accepted, timeout)
+        except HarnessError as error:
+            raise HarnessError(f"{error}; last outer rectangle: {seen[-1]}" if seen
+                               else str(error)) from None
+        return seen[-1]
+
+    def place(self, window, x, y, width, height, timeout=DEFAULT_TIMEOUT):
+        """Moves and resizes the window through the window manager, as a user dragging it would,
+        until its outer rectangle is (x, y, width, height)."""
+        _, (left, right, top, bottom) = self._geometry(window)
+        self.run(["xdotool", "windowsize", str(window),
+                  str(width - left - right), str(height - top - bottom)])
+        self.run(["xdotool", "windowmove", str(window), str(x), str(y)])
+        return self.wait_frame(window, f"window {window} at {(x, y, width, height)}",
+                               lambda rect: rect == (x, y, width, height), timeout)
+
+    @property
+    def settings_path(self):
+        return self.root / "config" / "Ombri" / "Listora.ini"
+
+    def settings(self):
+        """The keys of the program's settings file, group [Settings]; empty while there is none."""
+        parser = configparser.ConfigParser(interpolation=None)
+        parser.optionxform = str
+        parser.read(self.settings_path)
+        return dict(parser["Settings"]) if parser.has_section("Settings") else {}
 
     def _report_failure(self):
         if self.artifacts is not None and self.display is not None:
@@ -276,13 +320,19 @@ class App:
             return fresh[0] if fresh else None
         return wait_until(what, found, timeout)
 
-    def wait_main_window(self, timeout=DEFAULT_TIMEOUT):
-        """Waits for the main window, whatever its title names, and returns its id."""
+    def wait_main_window(self, timeout=DEFAULT_TIMEOUT, state=None):
+        """Waits for the main window, whatever its title names, and returns its id; with state
+        (such as "_NET_WM_STATE_ABOVE"), for a main window whose _NET_WM_STATE holds it."""
+        what = "the main window" + (f" with {state}" if state else "")
+
         def found():
-            self._alive("the main window")
-            ids = self.session.search("--pid", str(self.pid), "--name", r"^Listora( \[.*\])?$")
+            self._alive(what)
+            ids = [window for window in self.session.search(
+                       "--pid", str(self.pid), "--name", r"^Listora( \[.*\])?$")
+                   if self.session.managed(window)
+                   and (state is None or state in self.net_wm_state(window))]
             return ids[0] if ids else None
-        return wait_until("the main window", found, timeout)
+        return wait_until(what, found, timeout)
 
     def wait_unmapped(self, window, timeout=DEFAULT_TIMEOUT):
         def gone():
@@ -338,8 +388,9 @@ class App:
 
     def net_wm_state(self, window):
         """The atoms of the window's _NET_WM_STATE, e.g. {"_NET_WM_STATE_ABOVE"}. Qt gives the
-        window a new id when its stays-on-top flag changes: find it again with wait_main_window."""
-        out = self.session.run(["xprop", "-id", str(window), "_NET_WM_STATE"])
+        window a new id when its stays-on-top flag changes: find it again with wait_main_window.
+        A window that is gone has none."""
+        out = self.session.run(["xprop", "-id", str(window), "_NET_WM_STATE"], check=False)
         return set(re.findall(r"_NET_WM_STATE_\w+", out))
 
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
