@@ -1,9 +1,12 @@
-"""Whole-program cases: the built listora under Xvfb and openbox, driven by real key presses.
+"""Whole-program cases: the installed listora under Xvfb and openbox, driven by real key presses.
 
 Usage: cases.py --listora PATH --case NAME [--artifacts DIR]
+PATH is the program in an install prefix (PREFIX/bin/listora); install_layout checks the rest of
+that prefix.
 """
 
 import argparse
+import configparser
 import sys
 from pathlib import Path
 
@@ -12,6 +15,10 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from harness import DEFAULT_TIMEOUT, HarnessError, Session, wait_until, write_wav  # noqa: E402
 
 APP_TITLE = "Listora 1.4"
+ON_TOP = "_NET_WM_STATE_ABOVE"
+TWIPS_PER_PIXEL = 15
+SETTINGS_KEYS = {"Visible", "Width", "Height", "Top", "Left", "DefaultPath", "LoopMode",
+                 "AlwaysOnTop"}
 
 
 def check(condition, message):
@@ -27,6 +34,21 @@ def expect_exit_without_prompt(app, timeout=DEFAULT_TIMEOUT):
             raise HarnessError("closing an unchanged document showed the Save? prompt") from None
         raise
     check(code == 0, f"listora ended with code {code} instead of 0")
+
+
+def long_wavs(session, *names):
+    # Long enough that no entry ends, and no play mode moves the selection, while a case runs.
+    paths = [session.work / name for name in names]
+    for path in paths:
+        write_wav(path, seconds=120)
+    return paths
+
+
+def wait_bytes(path, expected, what):
+    try:
+        wait_until(what, lambda: path.read_bytes() == expected)
+    except HarnessError as error:
+        raise HarnessError(f"{error}; {path.name} holds {path.read_bytes()!r}") from None
 
 
 def case_open_and_play(session):
@@ -144,6 +166,187 @@ def case_command_line_failure(session):
     app.key(box, "Return")
     app.wait_main_window()
     check(not app.windows(APP_TITLE), "a second box followed an unrecognised ending")
+
+
+def case_install_layout(session):
+    # The prefix holds both programs, the desktop entry and its icon; the installed converter works.
+    prefix = Path(session.listora).parent.parent
+    for program in ("listora", "listora-convert"):
+        path = prefix / "bin" / program
+        check(path.is_file() and path.stat().st_mode & 0o111, f"{path} is not an executable file")
+
+    desktop = configparser.ConfigParser(interpolation=None)
+    desktop.optionxform = str
+    entry_path = prefix / "share" / "applications" / "listora.desktop"
+    check(desktop.read(entry_path), f"no desktop entry at {entry_path}")
+    entry = desktop["Desktop Entry"]
+    check(entry.get("Exec") == "listora %f", f'Exec is {entry.get("Exec")!r}')
+    check(entry.get("Type") == "Application", f'Type is {entry.get("Type")!r}')
+    mime_types = set(entry.get("MimeType", "").split(";"))
+    missing = {"audio/x-mpegurl", "audio/x-scpls", "video/x-ms-asf"} - mime_types
+    check(not missing, f"MimeType lacks {sorted(missing)}")
+    icon = prefix / "share" / "icons" / "hicolor" / "64x64" / "apps" / f'{entry.get("Icon")}.png'
+    check(icon.is_file(), f"Icon={entry.get('Icon')} names no file at {icon}")
+    head = icon.read_bytes()[:24]
+    check(head[:8] == b"\x89PNG\r\n\x1a\n" and head[12:16] == b"IHDR",
+          f"{icon.name} is not a PNG")
+    size = (int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big"))
+    check(size == (64, 64), f"{icon.name} is {size[0]}x{size[1]}, not 64x64")
+
+    a, b = session.work / "a.wav", session.work / "b.wav"
+    source, target = session.work / "list.m3u", session.work / "list.pls"
+    source.write_bytes(saved_forms(a, b)["m3u"].encode())
+    session.run([str(prefix / "bin" / "listora-convert"), str(source), str(target)])
+    check(target.read_bytes() == saved_forms(a, b)["pls"].encode(),
+          f"converted list holds {target.read_bytes()!r}")
+
+
+def case_move_and_save(session):
+    # Ctrl+D and Ctrl+U move the selected entry and keep it selected, so a second press walks it
+    # on; Ctrl+S writes each order, and the saved document closes without a prompt.
+    a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
+    playlist = session.work / "list.m3u"
+    original = f"{a}\r\n{b}\r\n{c}\r\n".encode()
+    playlist.write_bytes(original)
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [a.wav]")
+    app.key(main, "alt+m", "ctrl+d", "ctrl+s")
+    wait_bytes(playlist, f"{b}\r\n{a}\r\n{c}\r\n".encode(), "a.wav saved one place down")
+    app.key(main, "ctrl+d", "ctrl+s")
+    wait_bytes(playlist, f"{b}\r\n{c}\r\n{a}\r\n".encode(), "a.wav saved at the bottom")
+    app.key(main, "ctrl+u", "ctrl+u", "ctrl+s")
+    wait_bytes(playlist, original, "a.wav saved back at the top")
+    check(app.title(main) == "Listora [a.wav]", f'title after the moves is "{app.title(main)}"')
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+
+
+def case_sort_descending(session):
+    # Songs > Sort > Descending by access keys orders the whole paths without regard to case
+    # (byte order would put c.wav before D.wav), marks the document changed and plays the first.
+    names = ["b.wav", "A.wav", "D.wav", "c.wav"]
+    paths = dict(zip(names, long_wavs(session, *names)))
+
+    def pls(order):
+        files = "".join(f"File{i}={paths[name]}\r\n" for i, name in enumerate(order, 1))
+        return (f"[playlist]\r\n{files}NumberOfEntries= {len(order)} \r\n"
+                "CashedInfo=1\r\nVersion=2\r\n").encode()
+    playlist = session.work / "list.pls"
+    playlist.write_bytes(pls(names))
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [b.wav]")
+    app.key(main, "alt+s", "s", "d")
+    app.wait_title(main, "Listora [D.wav]")
+    app.close_with_prompt(main, "Escape")
+    app.key(main, "ctrl+s")
+    wait_bytes(playlist, pls(["D.wav", "c.wav", "b.wav", "A.wav"]), "the sorted list saved")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+
+
+def case_close_changed_prompt(session):
+    # A move marks the document changed: closing asks, Cancel (Escape) keeps the program, No ends
+    # it with code 0 and writes nothing.
+    a, b = long_wavs(session, "a.wav", "b.wav")
+    playlist = session.work / "list.m3u"
+    original = f"{a}\r\n{b}\r\n".encode()
+    playlist.write_bytes(original)
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [a.wav]")
+    app.key(main, "ctrl+d")
+    app.close_with_prompt(main, "Escape")
+    check(playlist.read_bytes() == original, "cancelling the close wrote the playlist")
+    code = app.close_with_prompt(main, "n")
+    check(code == 0, f"listora ended with code {code} after No")
+    check(playlist.read_bytes() == original, f"No wrote the playlist: {playlist.read_bytes()!r}")
+
+
+def twips(pixels):
+    return pixels * TWIPS_PER_PIXEL
+
+
+def check_stored_place(stored, rect, when):
+    # Top, Left, Width and Height are the outer rectangle in twips, to within one pixel.
+    x, y, width, height = rect
+    for key, pixels in (("Left", x), ("Top", y), ("Width", width), ("Height", height)):
+        value = float(stored[key])
+        check(abs(value - twips(pixels)) <= TWIPS_PER_PIXEL,
+              f"{when}: {key}={stored[key]} but the window's outer rectangle is {rect} pixels")
+
+
+def close_and_read_settings(session, app, main):
+    rect = session.frame_geometry(main)
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+    stored = session.settings()
+    check(set(stored) == SETTINGS_KEYS, f"settings after close hold {sorted(stored)}")
+    check_stored_place(stored, rect, "after close")
+    return stored, rect
+
+
+def case_settings_restore(session):
+    # First run: the missing keys are written at start with their first values and the window is
+    # kept on top. The close writes the window's place and size and the default folder in use,
+    # still empty: only the file dialogs set it.
+    def every_key():
+        stored = session.settings()
+        return stored if set(stored) == SETTINGS_KEYS else None
+
+    app = session.start()
+    main = app.wait_main_window(state=ON_TOP)
+    first = wait_until("the first-run settings", every_key)
+    expected = {"Visible": "False", "Top": "0", "Left": "0", "LoopMode": "0",
+                "AlwaysOnTop": "False", "DefaultPath": session.env["HOME"] + "/"}
+    check({key: first[key] for key in expected} == expected, f"first-run settings: {first}")
+    stored, _ = close_and_read_settings(session, app, main)
+    check(stored["DefaultPath"] == "", f'DefaultPath={stored["DefaultPath"]!r} after the first run')
+
+    # Second run, with a default folder stored as a file dialog would have left it: Shuffle, the
+    # player view and a new place and size are kept, and so is the stored folder. None of this
+    # changes the opened document.
+    music = f"{session.work}/music/"
+    text = session.settings_path.read_text()
+    session.settings_path.write_text(text.replace("DefaultPath=\n", f"DefaultPath={music}\n"))
+    a, = long_wavs(session, "a.wav")
+    playlist = session.work / "list.m3u"
+    playlist.write_bytes(f"{a}\r\n".encode())
+    app = session.start(playlist)
+    main = app.wait_main_window(state=ON_TOP)
+    app.wait_title(main, "Listora [a.wav]")
+    app.key(main, "alt+s", "h")
+    narrow = session.place(main, 150, 120, 460, 400)
+    app.key(main, "ctrl+v")
+    # Showing the player widens the window by the player's 3975 twips + 70.
+    wide = session.wait_frame(main, "the window widened for the player",
+                              lambda rect: abs(twips(rect[2] - narrow[2]) - 4045) <= 15)
+    stored, placed = close_and_read_settings(session, app, main)
+    expected = {"Visible": "True", "LoopMode": "10", "AlwaysOnTop": "False",
+                "DefaultPath": music}
+    check({key: stored[key] for key in expected} == expected, f"second-run settings: {stored}")
+    check(placed == wide, f"window at {placed} at close, not {wide} as after Ctrl+V")
+
+    # Third run: the window comes back where it was, on top, with the player view on: Ctrl+V
+    # narrows it. Shown again, the close writes the same settings.
+    app = session.start()
+    main = app.wait_main_window(state=ON_TOP)
+    restored = session.wait_frame(main, f"the window back at {placed[:2]}",
+                                  lambda rect: all(abs(rect[i] - placed[i]) <= 2 for i in (0, 1)))
+    app.key(main, "ctrl+v")
+    session.wait_frame(main, "the window narrowed for the hidden player",
+                       lambda rect: rect[2] < restored[2] - 100)
+    app.key(main, "ctrl+v")
+    session.wait_frame(main, "the window widened again",
+                       lambda rect: abs(rect[2] - restored[2]) <= 1)
+    again, _ = close_and_read_settings(session, app, main)
+    for key in ("Visible", "LoopMode", "AlwaysOnTop", "DefaultPath"):
+        check(again[key] == stored[key], f"third close wrote {key}={again[key]!r}, "
+                                         f"not {stored[key]!r}")
+    check(all(abs(restored[i] - placed[i]) <= 2 for i in (2, 3)),
+          f"window restored at size {restored[2:]}, stored as {placed[2:]} pixels")
+    check_stored_place(again, placed, "third close")
 
 
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}
