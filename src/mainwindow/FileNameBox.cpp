@@ -21,6 +21,20 @@ std::vector<std::string> DroppedFiles(const QMimeData* data) {
     return paths;
 }
 
+void AcceptFileDrag(QDropEvent* event) {
+    if (!DroppedFiles(event->mimeData()).empty()) {
+        event->acceptProposedAction();
+    }
+}
+
+std::vector<std::string> TakeDroppedFiles(QDropEvent* event) {
+    std::vector<std::string> paths = DroppedFiles(event->mimeData());
+    if (!paths.empty()) {
+        event->acceptProposedAction();
+    }
+    return paths;
+}
+
 FileNameBox::FileNameBox(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
     setDragEnabled(true);
@@ -35,24 +49,18 @@ void FileNameBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FileNameBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFiles(event->mimeData()).empty()) {
-        event->acceptProposedAction();
-    }
+    AcceptFileDrag(event);
 }
 
 void FileNameBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (!DroppedFiles(event->mimeData()).empty()) {
-        event->acceptProposedAction();
-    }
+    AcceptFileDrag(event);
 }
 
 void FileNameBox::dropEvent(QDropEvent* event) {
-    const std::vector<std::string> paths = DroppedFiles(event->mimeData());
-    if (paths.empty()) {
-        return;
+    const std::vector<std::string> paths = TakeDroppedFiles(event);
+    if (!paths.empty()) {
+        emit FilesDropped(paths);
     }
-    event->acceptProposedAction();
-    emit FilesDropped(paths);
 }
 
 } // namespace listora

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+class QDropEvent;
 class QMimeData;
 
 #include <string>
@@ -30,5 +31,10 @@ protected:
 
 // The local files of dropped data as path bytes; empty when it carries no file list.
 std::vector<std::string> DroppedFiles(const QMimeData* data);
+
+// Drag handling shared by the widgets that take dropped files: a drag that carries local files
+// is accepted; a drop hands them over (and is accepted) or gives nothing.
+void AcceptFileDrag(QDropEvent* event);
+std::vector<std::string> TakeDroppedFiles(QDropEvent* event);
 
 } // namespace listora

@@ -1,12 +1,11 @@
 #include "PlaylistView.h"
 
 #include "FileNameBox.h"
+#include "ListItemTip.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QToolTip>
 
 namespace listora {
 
@@ -21,8 +20,7 @@ PlaylistView::PlaylistView(QWidget* parent) : QListView(parent) {
 }
 
 void PlaylistView::ShowListItemTip(const QPoint& position) {
-    const QModelIndex index = indexAt(position);
-    setToolTip(index.isValid() ? index.data().toString() : QString());
+    listora::ShowListItemTip(this, position);
 }
 
 void PlaylistView::mouseMoveEvent(QMouseEvent* event) {
@@ -31,17 +29,7 @@ void PlaylistView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool PlaylistView::viewportEvent(QEvent* event) {
-    // The list's own tooltip is what shows, wherever the pointer rests.
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (toolTip().isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(help->globalPos(), toolTip(), viewport());
-        }
-        return true;
-    }
-    return QListView::viewportEvent(event);
+    return ShowOwnToolTip(this, event) || QListView::viewportEvent(event);
 }
 
 void PlaylistView::keyPressEvent(QKeyEvent* event) {
@@ -72,24 +60,18 @@ void PlaylistView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PlaylistView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFiles(event->mimeData()).empty()) {
-        event->acceptProposedAction();
-    }
+    AcceptFileDrag(event);
 }
 
 void PlaylistView::dragMoveEvent(QDragMoveEvent* event) {
-    if (!DroppedFiles(event->mimeData()).empty()) {
-        event->acceptProposedAction();
-    }
+    AcceptFileDrag(event);
 }
 
 void PlaylistView::dropEvent(QDropEvent* event) {
-    const std::vector<std::string> paths = DroppedFiles(event->mimeData());
-    if (paths.empty()) {
-        return;
+    const std::vector<std::string> paths = TakeDroppedFiles(event);
+    if (!paths.empty()) {
+        emit FilesDropped(paths);
     }
-    event->acceptProposedAction();
-    emit FilesDropped(paths);
 }
 
 } // namespace listora

@@ -1,8 +1,8 @@
 #include "ResultList.h"
 
-#include <QHelpEvent>
+#include "ListItemTip.h"
+
 #include <QMouseEvent>
-#include <QToolTip>
 
 namespace listora {
 
@@ -31,8 +31,7 @@ std::string ResultList::PathAt(int row) const {
 }
 
 void ResultList::ShowListItemTip(const QPoint& position) {
-    const QModelIndex index = indexAt(position);
-    setToolTip(index.isValid() ? index.data().toString() : QString());
+    listora::ShowListItemTip(this, position);
 }
 
 void ResultList::mouseMoveEvent(QMouseEvent* event) {
@@ -41,17 +40,7 @@ void ResultList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool ResultList::viewportEvent(QEvent* event) {
-    // The list's own tooltip is what shows, wherever the pointer rests.
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (toolTip().isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(help->globalPos(), toolTip(), viewport());
-        }
-        return true;
-    }
-    return QListWidget::viewportEvent(event);
+    return ShowOwnToolTip(this, event) || QListWidget::viewportEvent(event);
 }
 
 } // namespace listora
