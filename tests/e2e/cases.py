@@ -10,6 +10,7 @@ import configparser
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from harness import DEFAULT_TIMEOUT, HarnessError, Session, wait_until, write_wav  # noqa: E402
