@@ -4,6 +4,7 @@
 #include "Random.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace listora {
 
@@ -166,17 +167,29 @@ void SortEntries(EntryList& list, EntryList& sorted, SortDirection direction) {
 
 void ShuffleEntries(EntryList& list, RandomSource& random) {
     Taken entries = list.TakeAll();
+    const int count = static_cast<int>(entries.size());
     random.Reseed(200);
-    // entries[0, n) are those not drawn yet; a drawn one leaves its place to the last of them.
-    for (int n = static_cast<int>(entries.size()); n > 0; --n) {
+    // Draw the order on positions first: undrawn[0, n) are the positions not drawn yet, and a
+    // drawn one leaves its place to the last of them.
+    std::vector<int> undrawn(count);
+    std::iota(undrawn.begin(), undrawn.end(), 0);
+    std::vector<int> drawn;
+    drawn.reserve(count);
+    for (int n = count; n > 0; --n) {
         int r = 0;
         do {
             r = static_cast<int>(random.Next() * static_cast<float>(n));
         } while (r <= -1 || r >= n);
-        list.AddItem(std::move(entries[r].text));
-        if (r != n - 1) {
-            entries[r].text = std::move(entries[n - 1].text);
+        drawn.push_back(undrawn[r]);
+        undrawn[r] = undrawn[n - 1];
+    }
+    // The entries are then read in a scattered order; fetching a few ahead hides the misses.
+    constexpr int kAhead = 8;
+    for (int k = 0; k < count; ++k) {
+        if (k + kAhead < count) {
+            __builtin_prefetch(&entries[drawn[k + kAhead]]);
         }
+        list.AddItem(std::move(entries[drawn[k]].text));
     }
 }
 
