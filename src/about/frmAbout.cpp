@@ -15,10 +15,6 @@ namespace listora {
 
 namespace {
 
-struct TwipsRect {
-    int left, top, width, height;
-};
-
 // The size of the window's inside; the window manager adds its frame. It leaves the OK button 60
 // twips inside the right and bottom edges; the lines run past the right edge and are clipped.
 constexpr int kWindowWidth = 4890;
@@ -141,14 +137,11 @@ void frmAbout::PlaceControls() {
     const double dpiY = logicalDpiY();
     const auto x = [dpiX](int twips) { return TwipsToPixels(twips, dpiX); };
     const auto y = [dpiY](int twips) { return TwipsToPixels(twips, dpiY); };
-    const auto place = [&](QWidget* widget, const TwipsRect& r) {
-        widget->setGeometry(x(r.left), y(r.top), x(r.width), y(r.height));
-    };
-    place(picIcon, kPicIcon);
-    place(lblTitle, kLblTitle);
-    place(lblVersion, kLblVersion);
-    place(lblDescription, kLblDescription);
-    place(cmdOK, kCmdOK);
+    PlaceInTwips(picIcon, kPicIcon);
+    PlaceInTwips(lblTitle, kLblTitle);
+    PlaceInTwips(lblVersion, kLblVersion);
+    PlaceInTwips(lblDescription, kLblDescription);
+    PlaceInTwips(cmdOK, kCmdOK);
     ShrinkToFit(lblDescription);
     // The white line is drawn below the grey one, so together they look carved into the window.
     Line1[1]->setGeometry(x(kGreyLineLeft), y(kGreyLineY), x(kLinesRight) - x(kGreyLineLeft), 1);

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -32,10 +31,7 @@ namespace listora {
 
 namespace {
 
-// Design geometry in twips: left, top, width, height.
-struct TwipsRect {
-    double left, top, width, height;
-};
+// Design geometry in twips.
 constexpr TwipsRect kWindowDesign{3360, 3510, 8580, 4260};
 constexpr double kToolbarHeight = 360;
 constexpr TwipsRect kLblFileNameDesign{120, 480, 855, 255};
@@ -224,27 +220,19 @@ void frmMain::BuildControls() {
 }
 
 void frmMain::PlaceDesignGeometry() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    dpiX_ = screen ? screen->logicalDotsPerInchX() : 96.0;
-    dpiY_ = screen ? screen->logicalDotsPerInchY() : 96.0;
-    const double dpiX = dpiX_;
-    const double dpiY = dpiY_;
-    const auto place = [&](QWidget* widget, const TwipsRect& r) {
-        widget->setGeometry(TwipsToPixels(r.left, dpiX), TwipsToPixels(r.top, dpiY),
-                            TwipsToPixels(r.width, dpiX), TwipsToPixels(r.height, dpiY));
-    };
-    place(lblFileName, kLblFileNameDesign);
-    place(txtFileName, kTxtFileNameDesign);
-    place(Label1, kLabel1Design);
+    dpiX_ = logicalDpiX();
+    dpiY_ = logicalDpiY();
+    PlaceInTwips(lblFileName, kLblFileNameDesign);
+    PlaceInTwips(txtFileName, kTxtFileNameDesign);
+    PlaceInTwips(Label1, kLabel1Design);
     // The labels keep their places but take the width their text needs in this font.
     lblFileName->adjustSize();
     Label1->adjustSize();
-    place(lstPlayListView, kPlayListDesign);
-    place(mpPlayerArea, kPlayerDesign);
-    tbrToolBar->setGeometry(0, 0, TwipsToPixels(kWindowDesign.width, dpiX),
-                            TwipsToPixels(kToolbarHeight, dpiY));
-    move(TwipsToPixels(kWindowDesign.left, dpiX), TwipsToPixels(kWindowDesign.top, dpiY));
-    resize(TwipsToPixels(kWindowDesign.width, dpiX), TwipsToPixels(kWindowDesign.height, dpiY));
+    PlaceInTwips(lstPlayListView, kPlayListDesign);
+    PlaceInTwips(mpPlayerArea, kPlayerDesign);
+    tbrToolBar->setGeometry(0, 0, PixelsX(kWindowDesign.width), PixelsY(kToolbarHeight));
+    move(PixelsX(kWindowDesign.left), PixelsY(kWindowDesign.top));
+    resize(PixelsX(kWindowDesign.width), PixelsY(kWindowDesign.height));
 }
 
 bool frmMain::ViewItemChecked(int16_t index) const {

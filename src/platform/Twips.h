@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+class QWidget;
+
 namespace listora {
+
+// A control's place in twips: left, top, width, height.
+struct TwipsRect {
+    double left, top, width, height;
+};
+
+// Places a widget at a rectangle given in twips, at the widget's own screen resolution.
+void PlaceInTwips(QWidget* widget, const TwipsRect& r);
 
 // Geometry is kept in twips (1440 to the inch); pixels = twips / twips-per-pixel, rounded to the
 // nearest whole number with halves to even.

@@ -15,16 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace listora {
 
 namespace {
 
-// Design geometry in twips: left, top, width, height.
-struct TwipsRect {
-    double left, top, width, height;
-};
 constexpr double kWindowWidth = 6405;
 constexpr double kWindowHeight = 4635;
 constexpr TwipsRect kLblPath{165, 45, 1350, 210};
@@ -113,32 +108,26 @@ void frmSearch::BuildControls() {
 }
 
 void frmSearch::PlaceControls() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-    const auto place = [&](QWidget* widget, const TwipsRect& r) {
-        widget->setGeometry(TwipsToPixels(r.left, dpiX), TwipsToPixels(r.top, dpiY),
-                            TwipsToPixels(r.width, dpiX), TwipsToPixels(r.height, dpiY));
-    };
-    place(lblPath, kLblPath);
-    place(txtDirectory, kTxtDirectory);
-    place(lblDirectory, kLblDirectory);
-    place(dirDirectory, kDirDirectory);
-    place(lblDrive, kLblDrive);
-    place(drvDrives, kDrvDrives);
-    place(lblFileName, kLblFileName);
-    place(txtFileName, kTxtFileName);
-    place(lblResults, kLblResults);
-    place(lstResult, kLstResult);
-    place(lblCurrDir, kLblCurrDir);
-    place(chkSubFolder, kChkSubFolder);
-    place(cmdAddSelected, kCmdAddSelected);
-    place(cmdSearch, kCmdSearch);
-    place(cmdAddAll, kCmdAddAll);
-    place(cmdClose, kCmdClose);
+    PlaceInTwips(lblPath, kLblPath);
+    PlaceInTwips(txtDirectory, kTxtDirectory);
+    PlaceInTwips(lblDirectory, kLblDirectory);
+    PlaceInTwips(dirDirectory, kDirDirectory);
+    PlaceInTwips(lblDrive, kLblDrive);
+    PlaceInTwips(drvDrives, kDrvDrives);
+    PlaceInTwips(lblFileName, kLblFileName);
+    PlaceInTwips(txtFileName, kTxtFileName);
+    PlaceInTwips(lblResults, kLblResults);
+    PlaceInTwips(lstResult, kLstResult);
+    PlaceInTwips(lblCurrDir, kLblCurrDir);
+    PlaceInTwips(chkSubFolder, kChkSubFolder);
+    PlaceInTwips(cmdAddSelected, kCmdAddSelected);
+    PlaceInTwips(cmdSearch, kCmdSearch);
+    PlaceInTwips(cmdAddAll, kCmdAddAll);
+    PlaceInTwips(cmdClose, kCmdClose);
     // Qt sizes a window without the frame the window manager adds, so the design size goes to
     // the inner area, where the controls need all of it.
-    setFixedSize(TwipsToPixels(kWindowWidth, dpiX), TwipsToPixels(kWindowHeight, dpiY));
+    setFixedSize(TwipsToPixels(kWindowWidth, logicalDpiX()),
+                 TwipsToPixels(kWindowHeight, logicalDpiY()));
 }
 
 void frmSearch::SetDesignState() {
