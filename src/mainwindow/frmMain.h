@@ -116,6 +116,10 @@ public:
     double OuterWidthTwips() const;
     double OuterHeightTwips() const;
     void SetOuterSizeTwips(double width, double height);
+    // The window's size without the window manager's frame, as stored in the settings.
+    double WindowWidthTwips() const;
+    double WindowHeightTwips() const;
+    void SetWindowSizeTwips(double width, double height);
 
     // Shows the search window modally; it keeps its state between calls.
     void DoSearch();

@@ -35,21 +35,23 @@ void frmMain::GetRegistrySettings() {
             mpPlayerArea->setVisible(shown);
         }
 
+        // The stored size is the window's own, without the window manager's frame: the frame
+        // is not known before the window is shown, so this is the size that comes back exactly.
         value = store.Get("Width", kNotFound);
         if (value == kNotFound) {
-            SetOuterSizeTwips(OuterWidthTwips() - (controls_.playerWidth + kLayoutMargin),
-                              OuterHeightTwips());
-            store.Set("Width", FormatStoredNumber(static_cast<float>(OuterWidthTwips())));
+            SetWindowSizeTwips(WindowWidthTwips() - (controls_.playerWidth + kLayoutMargin),
+                               WindowHeightTwips());
+            store.Set("Width", FormatStoredNumber(static_cast<float>(WindowWidthTwips())));
         } else {
-            SetOuterSizeTwips(ParseStoredNumber(value, 32), OuterHeightTwips());
+            SetWindowSizeTwips(ParseStoredNumber(value, 32), WindowHeightTwips());
         }
 
         value = store.Get("Height", kNotFound);
         if (value == kNotFound) {
-            SetOuterSizeTwips(OuterWidthTwips(), kMinOuterHeight);
-            store.Set("Height", FormatStoredNumber(static_cast<float>(OuterHeightTwips())));
+            SetWindowSizeTwips(WindowWidthTwips(), kMinOuterHeight);
+            store.Set("Height", FormatStoredNumber(static_cast<float>(WindowHeightTwips())));
         } else {
-            SetOuterSizeTwips(OuterWidthTwips(), ParseStoredNumber(value, 32));
+            SetWindowSizeTwips(WindowWidthTwips(), ParseStoredNumber(value, 32));
         }
 
         value = store.Get("Top", kNotFound);
@@ -115,8 +117,8 @@ void frmMain::SaveRegistrySettings() {
         if (!isMinimized()) {
             store.Set("Top", FormatStoredNumber(static_cast<float>(TwipsY(y()))));
             store.Set("Left", FormatStoredNumber(static_cast<float>(TwipsX(x()))));
-            store.Set("Width", FormatStoredNumber(static_cast<float>(OuterWidthTwips())));
-            store.Set("Height", FormatStoredNumber(static_cast<float>(OuterHeightTwips())));
+            store.Set("Width", FormatStoredNumber(static_cast<float>(WindowWidthTwips())));
+            store.Set("Height", FormatStoredNumber(static_cast<float>(WindowHeightTwips())));
         }
         store.Set("DefaultPath", doc.strDefaultDir);
         store.Set("Visible", PlayerViewChecked() ? "True" : "False");

@@ -37,6 +37,18 @@ double frmMain::OuterHeightTwips() const {
     return TwipsY(frameGeometry().height());
 }
 
+double frmMain::WindowWidthTwips() const {
+    return TwipsX(width());
+}
+
+double frmMain::WindowHeightTwips() const {
+    return TwipsY(height());
+}
+
+void frmMain::SetWindowSizeTwips(double width, double height) {
+    resize(PixelsX(width), PixelsY(height));
+}
+
 void frmMain::SetOuterSizeTwips(double width, double height) {
     const int frameWidth = frameGeometry().width() - this->width();
     const int frameHeight = frameGeometry().height() - this->height();

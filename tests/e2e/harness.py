@@ -232,6 +232,10 @@ class Session:
         (x, y, width, height), (left, right, top, bottom) = self._geometry(window)
         return max(x - left, 0), max(y - top, 0), width + left + right, height + top + bottom
 
+    def client_size(self, window):
+        """The window's own size (width, height), without the openbox frame."""
+        return self._geometry(window)[0][2:]
+
     def wait_frame(self, window, what, predicate, timeout=DEFAULT_TIMEOUT):
         """Polls the window's outer rectangle until predicate accepts it; returns it."""
         seen = []
