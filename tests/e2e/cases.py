@@ -352,6 +352,27 @@ def case_settings_restore(session):
           f"window restored at size {restored[2:]}, stored as {placed[2:]} pixels")
 
 
+def case_about_takes_on_top(session):
+    # A first run keeps the main window on top. Help > About takes the state over while it is
+    # open and Esc gives it back.
+    app = session.start()
+    main = app.wait_main_window(state=ON_TOP)
+    app.key(main, "alt+h", "a")
+    about = wait_until("the About window on top",
+                       lambda: next((w for w in app.windows("About Listora 1.4")
+                                     if ON_TOP in app.net_wm_state(w)), None))
+    wait_until("the main window to give up the above state",
+               lambda: all(ON_TOP not in app.net_wm_state(w)
+                           for w in session.search("--pid", str(app.pid), "--name",
+                                                   r"^Listora( \[.*\])?$")
+                           if session.managed(w)))
+    app.key(about, "Escape")
+    app.wait_unmapped(about)
+    main = app.wait_main_window(state=ON_TOP)
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+
+
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}
 
 
