@@ -2,41 +2,41 @@
 
 namespace listora {
 
-const MenuSpec& MenuTable(MenuId id) {
-    static const MenuSpec file{"mnuFileComponents",
-                               "&File",
-                               {{0, "&New", "Ctrl+N"},
-                                {10, "&Open...", "Ctrl+O"},
-                                {20, "&Save", "Ctrl+S"},
-                                {30, "Save &As...", ""},
-                                {40, "-", ""},
-                                {50, "&Close", "Ctrl+X"}}};
-    static const MenuSpec edit{"mnuEditComponents",
-                               "&Edit",
-                               {{0, "&Up", "Ctrl+U"},
-                                {10, "&Down", "Ctrl+D"},
-                                {20, "-", ""},
-                                {30, "&Add", "Ctrl+A"},
-                                {40, "&Remove", "Ctrl+R"},
-                                {50, "-", ""},
-                                {60, "&Search...", "Ctrl+F"},
-                                {70, "&Clear", "Ctrl+C"}}};
-    static const MenuSpec view{
+const MenuDef& MenuTable(MenuId id) {
+    static const MenuDef file{"mnuFileComponents",
+                              "&File",
+                              {{0, "&New", "Ctrl+N"},
+                               {10, "&Open...", "Ctrl+O"},
+                               {20, "&Save", "Ctrl+S"},
+                               {30, "Save &As...", ""},
+                               {40, "-", ""},
+                               {50, "&Close", "Ctrl+X"}}};
+    static const MenuDef edit{"mnuEditComponents",
+                              "&Edit",
+                              {{0, "&Up", "Ctrl+U"},
+                               {10, "&Down", "Ctrl+D"},
+                               {20, "-", ""},
+                               {30, "&Add", "Ctrl+A"},
+                               {40, "&Remove", "Ctrl+R"},
+                               {50, "-", ""},
+                               {60, "&Search...", "Ctrl+F"},
+                               {70, "&Clear", "Ctrl+C"}}};
+    static const MenuDef view{
         "mnuViewComponents",
         "&View",
         {{0, "Show &Player", "Ctrl+V", true}, {10, "&Always On Top", "", true}}};
-    static const MenuSpec songs{"mnuSongsComponents",
-                                "&Songs",
-                                {{0, "&Sort", ""},
-                                 {10, "&Randomize", ""},
-                                 {20, "-", ""},
-                                 {30, "&Loop", "", true},
-                                 {40, "S&huffle", "", true},
-                                 {50, "S&ingle", "", true}}};
-    static const MenuSpec sort{
+    static const MenuDef songs{"mnuSongsComponents",
+                               "&Songs",
+                               {{0, "&Sort", ""},
+                                {10, "&Randomize", ""},
+                                {20, "-", ""},
+                                {30, "&Loop", "", true},
+                                {40, "S&huffle", "", true},
+                                {50, "S&ingle", "", true}}};
+    static const MenuDef sort{
         "mnuSortComponents", "&Sort", {{0, "&Ascending", ""}, {10, "&Descending", ""}}};
-    static const MenuSpec help{"mnuHelpComponents", "&Help", {{0, "&About...", ""}}};
-    static const MenuSpec popUp{
+    static const MenuDef help{"mnuHelpComponents", "&Help", {{0, "&About...", ""}}};
+    static const MenuDef popUp{
         "mnuPopUpComponents",
         "",
         {{0, "Move &Up", ""}, {10, "Move &Down", ""}, {20, "&Remove", ""}, {30, "&Add", ""}}};
@@ -59,8 +59,8 @@ const MenuSpec& MenuTable(MenuId id) {
     return popUp;
 }
 
-const std::vector<ToolButtonSpec>& ToolbarTable() {
-    static const std::vector<ToolButtonSpec> table{
+const std::vector<ToolButtonDef>& ToolbarTable() {
+    static const std::vector<ToolButtonDef> table{
         {1, "New", "New", ToolKind::Plain, 1},
         {2, "Open", "Open ", ToolKind::Plain, 2},
         {3, "Save", "Save", ToolKind::Plain, 3},
@@ -81,8 +81,8 @@ const std::vector<ToolButtonSpec>& ToolbarTable() {
     return table;
 }
 
-const std::vector<DropDownItemSpec>& PlayModeDropDownTable() {
-    static const std::vector<DropDownItemSpec> table{
+const std::vector<DropDownItemDef>& PlayModeDropDownTable() {
+    static const std::vector<DropDownItemDef> table{
         {1, "Loop", "&Loop"}, {2, "Shuffle", "&Shuffle"}, {3, "Single", "S&ingle"}};
     return table;
 }

@@ -8,12 +8,12 @@ namespace listora {
 
 namespace {
 
-struct IconSpec {
+struct IconDef {
     const char* themeName;
     QColor color;
 };
 
-const IconSpec kIcons[] = {
+const IconDef kIcons[] = {
     {"document-new", QColor(0x2e, 0x7d, 0x32)},     {"document-open", QColor(0xc6, 0x8a, 0x00)},
     {"document-save", QColor(0x15, 0x65, 0xc0)},    {"list-add", QColor(0x2e, 0x7d, 0x32)},
     {"list-remove", QColor(0xc6, 0x28, 0x28)},      {"go-up", QColor(0x15, 0x65, 0xc0)},
@@ -87,12 +87,12 @@ QIcon ToolbarIcon(int image) {
     if (image < 1 || image > 11) {
         return {};
     }
-    const IconSpec& spec = kIcons[image - 1];
-    const QIcon themed = QIcon::fromTheme(QString::fromLatin1(spec.themeName));
+    const IconDef& def = kIcons[image - 1];
+    const QIcon themed = QIcon::fromTheme(QString::fromLatin1(def.themeName));
     if (!themed.isNull()) {
         return themed;
     }
-    return QIcon(DrawFallback(image, spec.color));
+    return QIcon(DrawFallback(image, def.color));
 }
 
 } // namespace listora

@@ -92,18 +92,18 @@ frmMain::~frmMain() {
 MenuArray frmMain::BuildMenu(QMenu* menu, MenuId id, void (frmMain::*handler)(int)) {
     MenuArray array;
     array.menu = menu;
-    for (const MenuItemSpec& spec : MenuTable(id).items) {
+    for (const MenuItemDef& def : MenuTable(id).items) {
         QAction* action = nullptr;
-        if (QString::fromLatin1(spec.caption) == QLatin1String("-")) {
+        if (QString::fromLatin1(def.caption) == QLatin1String("-")) {
             action = menu->addSeparator();
         } else {
-            action = menu->addAction(QString::fromLatin1(spec.caption));
-            action->setCheckable(spec.checkable);
-            if (*spec.shortcut) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+            action = menu->addAction(QString::fromLatin1(def.caption));
+            action->setCheckable(def.checkable);
+            if (*def.shortcut) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
                 action->setShortcutContext(Qt::WindowShortcut);
             }
-            const int index = spec.index;
+            const int index = def.index;
             // The commands set check marks themselves, from the state before the click.
             connect(action, &QAction::triggered, this, [this, action, handler, index](bool on) {
                 if (action->isCheckable()) {
@@ -112,7 +112,7 @@ MenuArray frmMain::BuildMenu(QMenu* menu, MenuId id, void (frmMain::*handler)(in
                 (this->*handler)(index);
             });
         }
-        array.items[spec.index] = action;
+        array.items[def.index] = action;
     }
     return array;
 }
@@ -147,14 +147,14 @@ void frmMain::BuildToolbar() {
     tbrToolBar->setFloatable(false);
     tbrToolBar->setIconSize(QSize(16, 16));
     tbrToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const ToolButtonSpec& spec : ToolbarTable()) {
+    for (const ToolButtonDef& def : ToolbarTable()) {
         QAction* action = nullptr;
-        if (spec.kind == ToolKind::Separator) {
+        if (def.kind == ToolKind::Separator) {
             action = tbrToolBar->addSeparator();
-        } else if (spec.kind == ToolKind::DropDown) {
+        } else if (def.kind == ToolKind::DropDown) {
             auto* button = new QToolButton(tbrToolBar);
             auto* menu = new QMenu(button);
-            for (const DropDownItemSpec& item : PlayModeDropDownTable()) {
+            for (const DropDownItemDef& item : PlayModeDropDownTable()) {
                 QAction* entry = menu->addAction(QString::fromLatin1(item.caption));
                 entry->setObjectName(QString::fromLatin1(item.key));
                 const int position = item.position;
@@ -164,12 +164,12 @@ void frmMain::BuildToolbar() {
             }
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
-            button->setText(QString::fromLatin1(spec.key));
+            button->setText(QString::fromLatin1(def.key));
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             action = tbrToolBar->addWidget(button);
         } else {
-            action = tbrToolBar->addAction(ToolbarIcon(spec.image), QString());
-            const int position = spec.position;
+            action = tbrToolBar->addAction(ToolbarIcon(def.image), QString());
+            const int position = def.position;
             connect(action, &QAction::triggered, this, [this, action, position](bool on) {
                 if (action->isCheckable()) {
                     action->setChecked(!on); // the pressed state follows the player view
@@ -177,8 +177,8 @@ void frmMain::BuildToolbar() {
                 tbrToolBar_ButtonClick(position);
             });
         }
-        action->setObjectName(QString::fromLatin1(spec.key));
-        action->setToolTip(QString::fromLatin1(spec.tooltip));
+        action->setObjectName(QString::fromLatin1(def.key));
+        action->setToolTip(QString::fromLatin1(def.tooltip));
         toolActions_.push_back(action);
     }
     // Button 11 shows the player view as pressed or not; the click itself toggles the view.

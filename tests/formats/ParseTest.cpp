@@ -1,4 +1,4 @@
-// What the reader takes from the bytes of a file (Part 1.2): lines, candidates, the entry
+// What the reader takes from the bytes of a file: lines, candidates, the entry
 // filter and the cut's failures. The Windows tables use the text's own examples; the POSIX
 // tables give their counterparts, a full path being one that begins with "/".
 

@@ -1,4 +1,4 @@
-// The bytes the writer produces (Part 1.2), in memory.
+// The bytes the writer produces, in memory.
 
 #include "FormatsTestUtil.h"
 #include "PlaylistFormat.h"
