@@ -12,7 +12,7 @@ LISTORA_RUN_PACKAGES=(
 LISTORA_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool openbox imagemagick sox libsox-fmt-mp3 ffmpeg gstreamer1.0-tools
+    python3 xvfb xauth x11-utils xdotool openbox imagemagick sox libsox-fmt-mp3 ffmpeg gstreamer1.0-tools
 )
 
 listora_install_missing() {
