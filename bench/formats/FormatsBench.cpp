@@ -20,18 +20,6 @@ using namespace listora;
 
 namespace {
 
-const char* EndingOf(PlaylistFormat format) {
-    switch (format) {
-    case PlaylistFormat::M3u:
-        return "m3u";
-    case PlaylistFormat::Pls:
-        return "pls";
-    case PlaylistFormat::Asx:
-        return "asx";
-    }
-    return "";
-}
-
 // The playlists on disk, made once, removed at exit.
 class Playlists {
 public:
@@ -59,7 +47,8 @@ private:
         char line[160];
         for (int i = 0; i < EntryList::kMaxEntries; ++i) {
             std::snprintf(line, sizeof line,
-                          "/home/listener/Music/Artist %04d/Album Title %04d/%02d - A Song Called No %05d.mp3",
+                          "/home/listener/Music/Artist %04d/Album Title %04d/%02d - A Song Called "
+                          "No %05d.mp3",
                           i % 997, i % 113, i % 20 + 1, i);
             entries_.emplace_back(line);
             list_.AddItem(line);

@@ -45,16 +45,17 @@ bool BeginsWithNoCase(std::string_view line, std::string_view prefix) {
 }
 
 [[noreturn]] void FailOverflow(size_t lineNumber, size_t position) {
-    throw RuntimeError(ErrorNumber::Overflow,
-                       "Overflow: line " + std::to_string(lineNumber) + " has its first \"=\" at "
-                       "position " + std::to_string(position) + ", beyond what a line position "
-                       "can hold");
+    throw RuntimeError(ErrorNumber::Overflow, "Overflow: line " + std::to_string(lineNumber) +
+                                                  " has its first \"=\" at "
+                                                  "position " +
+                                                  std::to_string(position) +
+                                                  ", beyond what a line position "
+                                                  "can hold");
 }
 
 // Calls f(line) for every line of bytes: a line ends at CR or CR LF, a lone LF belongs to the
 // line, the last line needs no terminator, an empty text has no lines.
-template <typename F>
-void ForEachLine(std::string_view bytes, F&& f) {
+template <typename F> void ForEachLine(std::string_view bytes, F&& f) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while (p != end) {
@@ -176,6 +177,18 @@ std::string Render(const Entries& entries, int count, PlaylistFormat format) {
 
 } // namespace
 
+const char* EndingOf(PlaylistFormat format) {
+    switch (format) {
+    case PlaylistFormat::M3u:
+        return "m3u";
+    case PlaylistFormat::Pls:
+        return "pls";
+    case PlaylistFormat::Asx:
+        return "asx";
+    }
+    return "";
+}
+
 std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
     if (path.size() < 3) {
         throw RuntimeError(ErrorNumber::InvalidProcedureCall,
@@ -183,14 +196,10 @@ std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
                                "\" is shorter than three characters");
     }
     const std::string_view ending = path.substr(path.size() - 3);
-    if (ending == "m3u") {
-        return PlaylistFormat::M3u;
-    }
-    if (ending == "pls") {
-        return PlaylistFormat::Pls;
-    }
-    if (ending == "asx") {
-        return PlaylistFormat::Asx;
+    for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
+        if (ending == EndingOf(format)) {
+            return format;
+        }
     }
     return std::nullopt;
 }
@@ -238,8 +247,8 @@ std::optional<ParsedPlaylist> ReadPlaylist(const std::string& path, PathStyle st
 }
 
 std::string RenderPlaylist(const EntryList& list, PlaylistFormat format) {
-    return Render([&list](int i) -> const std::string& { return list.List(i); },
-                  list.ListCount(), format);
+    return Render([&list](int i) -> const std::string& { return list.List(i); }, list.ListCount(),
+                  format);
 }
 
 std::string RenderPlaylist(const std::vector<std::string>& entries, PlaylistFormat format) {

@@ -43,10 +43,16 @@ TEST(ReadPlaylist, ReadsEachFormatFromAFile) {
     };
     const Case cases[] = {
         {"a.m3u", "#EXTM3U\r\n/a.mp3\r\n/b.mp3", PathStyle::Posix, {"/a.mp3", "/b.mp3"}, 1},
-        {"a.pls", "[playlist]\r\nFile1=C:\\a.mp3\r\nFile2=D:\\b c.wma\r\nNumberOfEntries= 2 \r\n",
-         PathStyle::Windows, {"C:\\a.mp3", "D:\\b c.wma"}, 0},
-        {"a.asx", "<Asx Version = \"3\" >\r\n<Ref href = \"/x y.mp3\"/>\r\n</ASX>\r\n",
-         PathStyle::Posix, {"/x y.mp3"}, 0},
+        {"a.pls",
+         "[playlist]\r\nFile1=C:\\a.mp3\r\nFile2=D:\\b c.wma\r\nNumberOfEntries= 2 \r\n",
+         PathStyle::Windows,
+         {"C:\\a.mp3", "D:\\b c.wma"},
+         0},
+        {"a.asx",
+         "<Asx Version = \"3\" >\r\n<Ref href = \"/x y.mp3\"/>\r\n</ASX>\r\n",
+         PathStyle::Posix,
+         {"/x y.mp3"},
+         0},
         {"empty.m3u", "", PathStyle::Posix, {}, 0},
         {"bom.m3u", "\xEF\xBB\xBF/a.mp3\r\n/b.mp3\r\n", PathStyle::Posix, {"/b.mp3"}, 1},
     };
@@ -136,12 +142,8 @@ TEST(ReadPlaylist, ReadsAFullSizedPlaylist) {
         entries.push_back("/music/artist " + std::to_string(i % 97) + "/track " +
                           std::to_string(i) + ".mp3");
     }
-    for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls,
-                                  PlaylistFormat::Asx}) {
-        const std::string path = dir + "/big." +
-                                 (format == PlaylistFormat::M3u   ? "m3u"
-                                  : format == PlaylistFormat::Pls ? "pls"
-                                                                  : "asx");
+    for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
+        const std::string path = dir + "/big." + EndingOf(format);
         WriteBytes(path, RenderPlaylist(entries, format));
         const auto parsed = ReadPlaylist(path, PathStyle::Posix);
         ASSERT_TRUE(parsed.has_value());
@@ -165,7 +167,8 @@ TEST(ReadPlaylist, ReadsAFileWhoseSizeIsNotKnownBeforehand) {
         const int fd = open(path.c_str(), O_WRONLY);
         size_t done = 0;
         while (fd >= 0 && done < bytes.size()) {
-            const ssize_t n = write(fd, bytes.data() + done, std::min<size_t>(4096, bytes.size() - done));
+            const ssize_t n =
+                write(fd, bytes.data() + done, std::min<size_t>(4096, bytes.size() - done));
             if (n <= 0) {
                 break;
             }

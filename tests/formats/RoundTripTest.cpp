@@ -18,18 +18,6 @@ constexpr PlaylistFormat kFormats[] = {PlaylistFormat::M3u, PlaylistFormat::Pls,
                                        PlaylistFormat::Asx};
 constexpr PathStyle kStyles[] = {PathStyle::Windows, PathStyle::Posix};
 
-const char* EndingOf(PlaylistFormat format) {
-    switch (format) {
-    case PlaylistFormat::M3u:
-        return "m3u";
-    case PlaylistFormat::Pls:
-        return "pls";
-    case PlaylistFormat::Asx:
-        return "asx";
-    }
-    return "";
-}
-
 std::string RandomEntry(std::mt19937& random, PathStyle style) {
     std::string entry;
     if (style == PathStyle::Windows) {
@@ -76,9 +64,9 @@ TEST(RoundTrip, InMemoryReadAfterWriteGivesTheEntriesAndWriteAfterReadTheBytes) 
         for (PathStyle style : kStyles) {
             const std::vector<std::string> entries = RandomEntries(random, style);
             for (PlaylistFormat format : kFormats) {
-                SCOPED_TRACE(testing::Message() << "round " << round << " format "
-                                                << EndingOf(format) << " style "
-                                                << (style == PathStyle::Windows ? "W" : "P"));
+                SCOPED_TRACE(testing::Message()
+                             << "round " << round << " format " << EndingOf(format) << " style "
+                             << (style == PathStyle::Windows ? "W" : "P"));
                 const std::string written = RenderPlaylist(entries, format);
                 const ParsedPlaylist read = ParsePlaylist(written, format, style);
                 ASSERT_EQ(read.entries, entries);
@@ -98,8 +86,8 @@ TEST(RoundTrip, ThroughFiles) {
             EntryList list;
             Fill(list, entries);
             for (PlaylistFormat format : kFormats) {
-                SCOPED_TRACE(testing::Message() << "round " << round << " format "
-                                                << EndingOf(format));
+                SCOPED_TRACE(testing::Message()
+                             << "round " << round << " format " << EndingOf(format));
                 const std::string first = dir + "/first." + EndingOf(format);
                 const std::string second = dir + "/second." + EndingOf(format);
                 WritePlaylist(first, list);
