@@ -21,8 +21,7 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    const std::string& text = list_.List(index.row());
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return EntryText(list_.List(index.row()));
 }
 
 void PlaylistModel::Attach(QItemSelectionModel* selection) {

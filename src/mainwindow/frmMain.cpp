@@ -48,10 +48,6 @@ uint64_t SystemClock() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-QString FromBytes(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 frmMain::frmMain(frmMainServices services, QWidget* parent)
@@ -255,7 +251,7 @@ void frmMain::PlayFile(int16_t& intIndex) {
         const PlayResult result =
             PlayEntry(lstPlayList, *player_, intIndex, doc.intPlayIndex, pathStyle_);
         if (result.played) {
-            setWindowTitle(FromBytes(result.title));
+            setWindowTitle(EntryText(result.title));
         }
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
@@ -286,8 +282,8 @@ void frmMain::OnEndOfStream() {
 }
 
 void frmMain::OnPlayerError() {
-    boxes_->Show(FromBytes(player_->ErrorDescription()) + QStringLiteral("\r\n") +
-                     FromBytes(player_->FileName()),
+    boxes_->Show(EntryText(player_->ErrorDescription()) + QStringLiteral("\r\n") +
+                     EntryText(player_->FileName()),
                  QStringLiteral("Play Error"), MsgButtons::Ok, MsgIcon::Error);
 }
 

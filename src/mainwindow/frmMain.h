@@ -168,6 +168,7 @@ private:
     void ShowPopUp(const QPoint& globalPosition);
     bool IsMenuShortcut(const QKeyEvent* event) const;
     void SetFileNameText(const std::string& text);
+    void ReorderAndPlayFirst(const std::function<void()>& reorder);
     double TwipsX(int pixels) const;
     double TwipsY(int pixels) const;
     int PixelsX(double twips) const;

@@ -22,10 +22,6 @@ const char* const kSaveFilter = "Play List Files (*.m3u)|*.m3u|"
                                 "Play List Files(*.asx)|*.asx|"
                                 "All Files (*.*)|*.*|";
 
-QString FromBytes(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 bool IsCancel(const RuntimeError& error) {
     return error.Number() == ErrorNumber::Cancel;
 }
@@ -53,7 +49,7 @@ void frmMain::Load(const std::string& commandLine) {
 
 void frmMain::SetFileNameText(const std::string& text) {
     doc.fileNameText = text;
-    txtFileName->setText(FromBytes(text));
+    txtFileName->setText(EntryText(text));
 }
 
 MsgAnswer frmMain::AskSaveOpenFile() {
@@ -145,7 +141,7 @@ void frmMain::OpenFile(const std::string& strFile) {
         doc.boolOpenFile = true;
         SetFileNameText(doc.strCurrentFile);
     } else {
-        boxes_->Show(QStringLiteral("Error Opening File ") + FromBytes(doc.strCurrentFile),
+        boxes_->Show(QStringLiteral("Error Opening File ") + EntryText(doc.strCurrentFile),
                      QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
     }
 }

@@ -139,46 +139,32 @@ void frmMain::MoveSelectedDown() {
     }
 }
 
-void frmMain::SortSongs_Ascending() {
+// The sorts and the shuffle: the document changes unless nothing was ever put in, the whole
+// list is rebuilt in its new order, and its first entry plays.
+void frmMain::ReorderAndPlayFirst(const std::function<void()>& reorder) {
     try {
         if (!doc.boolEmpty) {
             doc.boolChanged = true;
         }
         PlaylistModel::Batch batch(*playlistModel_);
-        SortEntries(lstPlayList, lstSorted, SortDirection::Ascending);
+        reorder();
         int16_t first = 0;
         PlayFile(first);
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
+}
+
+void frmMain::SortSongs_Ascending() {
+    ReorderAndPlayFirst([this] { SortEntries(lstPlayList, lstSorted, SortDirection::Ascending); });
 }
 
 void frmMain::SortSongs_Descending() {
-    try {
-        if (!doc.boolEmpty) {
-            doc.boolChanged = true;
-        }
-        PlaylistModel::Batch batch(*playlistModel_);
-        SortEntries(lstPlayList, lstSorted, SortDirection::Descending);
-        int16_t first = 0;
-        PlayFile(first);
-    } catch (const RuntimeError& error) {
-        ShowErrorBox(error);
-    }
+    ReorderAndPlayFirst([this] { SortEntries(lstPlayList, lstSorted, SortDirection::Descending); });
 }
 
 void frmMain::RandomizeSongs() {
-    try {
-        if (!doc.boolEmpty) {
-            doc.boolChanged = true;
-        }
-        PlaylistModel::Batch batch(*playlistModel_);
-        ShuffleEntries(lstPlayList, random_);
-        int16_t first = 0;
-        PlayFile(first);
-    } catch (const RuntimeError& error) {
-        ShowErrorBox(error);
-    }
+    ReorderAndPlayFirst([this] { ShuffleEntries(lstPlayList, random_); });
 }
 
 } // namespace listora

@@ -9,6 +9,10 @@
 
 namespace listora {
 
+QString EntryText(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
 QCollator MakeEntryCollator() {
     QLocale locale = QLocale::system();
     // The C locale compares code points; a user without a locale still gets a real collation.
@@ -50,7 +54,7 @@ void EntryList::AddItem(std::string text) {
         return;
     }
     Entry entry;
-    entry.key = collator_->sortKey(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    entry.key = collator_->sortKey(EntryText(text));
     entry.text = std::move(text);
     entry.serial = lastSerial_ = nextSerial_++;
     entries_.push_back(std::move(entry));
@@ -73,7 +77,7 @@ void EntryList::AddItem(std::string text, int index) {
 void EntryList::Insert(std::string text, int index) {
     Entry entry;
     if (collator_) {
-        entry.key = collator_->sortKey(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        entry.key = collator_->sortKey(EntryText(text));
     }
     entry.text = std::move(text);
     entry.serial = lastSerial_ = nextSerial_++;

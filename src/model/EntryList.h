@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,9 @@ private:
     std::unique_ptr<QCollator> collator_;
     EntryListObserver* observer_ = nullptr;
 };
+
+// How an entry's bytes are shown and compared: decoded as UTF-8.
+QString EntryText(const std::string& bytes);
 
 // The collation used by sorted lists: the user's locale, case-insensitive, punctuation such as
 // the backslash before digits before letters.
