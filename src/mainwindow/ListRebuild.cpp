@@ -78,12 +78,8 @@ std::vector<int> MovedDownOrder(const Taken& entries) {
     return order;
 }
 
-} // namespace
-
-void MoveSelected(EntryList& list, MoveDirection direction, int16_t& index) {
-    Taken entries = list.TakeAll();
-    const std::vector<int> order =
-        direction == MoveDirection::Up ? MovedUpOrder(entries) : MovedDownOrder(entries);
+// Refills `list` in `order`, each entry keeping its selection; `index` follows its entry.
+void Rebuild(EntryList& list, Taken&& entries, const std::vector<int>& order, int16_t& index) {
     int16_t followed = index;
     for (int k = 0; k < static_cast<int>(order.size()); ++k) {
         EntryList::TakenEntry& entry = entries[order[k]];
@@ -96,6 +92,40 @@ void MoveSelected(EntryList& list, MoveDirection direction, int16_t& index) {
         }
     }
     index = followed;
+}
+
+} // namespace
+
+std::vector<int> MoveSelected(EntryList& list, MoveDirection direction, int16_t& index) {
+    Taken entries = list.TakeAll();
+    std::vector<int> order =
+        direction == MoveDirection::Up ? MovedUpOrder(entries) : MovedDownOrder(entries);
+    Rebuild(list, std::move(entries), order, index);
+    return order;
+}
+
+std::vector<int> MoveSelectedTo(EntryList& list, int row, int16_t& index) {
+    Taken entries = list.TakeAll();
+    const int count = static_cast<int>(entries.size());
+    std::vector<int> order;
+    order.reserve(count);
+    for (int i = 0; i < row && i < count; ++i) {
+        if (!entries[i].selected) {
+            order.push_back(i);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (entries[i].selected) {
+            order.push_back(i);
+        }
+    }
+    for (int i = std::max(row, 0); i < count; ++i) {
+        if (!entries[i].selected) {
+            order.push_back(i);
+        }
+    }
+    Rebuild(list, std::move(entries), order, index);
+    return order;
 }
 
 RemovalPlan PlanRemoval(const EntryList& list, const std::string& playing) {
@@ -151,21 +181,27 @@ void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& 
     index = followed;
 }
 
-void SortEntries(EntryList& list, EntryList& sorted, SortDirection direction) {
+std::vector<int> SortEntries(EntryList& list, EntryList& sorted, SortDirection direction) {
     sorted.Clear();
     for (EntryList::TakenEntry& entry : list.TakeAll()) {
         sorted.AddItem(std::move(entry.text));
     }
+    std::vector<int> order(sorted.ListCount());
+    for (int k = 0; k < static_cast<int>(order.size()); ++k) {
+        order[k] = sorted.AddedBefore(k);
+    }
     Taken inOrder = sorted.TakeAll();
     if (direction == SortDirection::Descending) {
         std::reverse(inOrder.begin(), inOrder.end());
+        std::reverse(order.begin(), order.end());
     }
     for (EntryList::TakenEntry& entry : inOrder) {
         list.AddItem(std::move(entry.text));
     }
+    return order;
 }
 
-void ShuffleEntries(EntryList& list, RandomSource& random) {
+std::vector<int> ShuffleEntries(EntryList& list, RandomSource& random) {
     Taken entries = list.TakeAll();
     const int count = static_cast<int>(entries.size());
     random.Reseed(200);
@@ -191,6 +227,7 @@ void ShuffleEntries(EntryList& list, RandomSource& random) {
         }
         list.AddItem(std::move(entries[drawn[k]].text));
     }
+    return drawn;
 }
 
 } // namespace listora

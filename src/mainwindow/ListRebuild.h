@@ -12,14 +12,15 @@ class RandomSource;
 // The rebuilds behind the editing commands. None reorders a list in place: each takes every
 // entry out, which empties the list, and appends them again in the new order, so the caret,
 // NewIndex and the selection marks come out as after any refill. Each runs in O(n log n) at most
-// and moves the texts instead of copying them.
+// and moves the texts instead of copying them. The reorders return the order they made: the old
+// position of each entry, by its new position.
 
 enum class MoveDirection { Up, Down };
 
 // Moves every run of selected entries one place up (down) past the unselected entry beside it; a
 // run that touches the top (bottom) stays, the others still move. Exactly the selected entries
 // stay selected. `index`, when it names an entry, is carried to where that entry goes.
-void MoveSelected(EntryList& list, MoveDirection direction, int16_t& index);
+std::vector<int> MoveSelected(EntryList& list, MoveDirection direction, int16_t& index);
 
 // What a removal of the selected entries takes out and where play goes on, decided before the
 // player is moved on (which changes the selection).
@@ -39,15 +40,20 @@ RemovalPlan PlanRemoval(const EntryList& list, const std::string& playing);
 void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& playing,
                    int16_t& index);
 
+// Moves the selected entries, in their order, to stand before the entry at `row` (at the end
+// for the entry count), the others keeping theirs. Exactly the selected entries stay selected.
+// `index`, when it names an entry, is carried to where that entry goes.
+std::vector<int> MoveSelectedTo(EntryList& list, int row, int16_t& index);
+
 enum class SortDirection { Ascending, Descending };
 
 // Reorders `list` through the sorted list `sorted`: ascending takes its entries from the top,
 // descending from the bottom, so descending is the exact reverse of ascending, ties included.
 // The list ends unselected; `sorted` ends empty.
-void SortEntries(EntryList& list, EntryList& sorted, SortDirection direction);
+std::vector<int> SortEntries(EntryList& list, EntryList& sorted, SortDirection direction);
 
 // Reseeds `random` with 200, then draws the entries out one by one, each remaining entry equally
 // likely, and appends them to `list` in the order drawn. The list ends unselected.
-void ShuffleEntries(EntryList& list, RandomSource& random);
+std::vector<int> ShuffleEntries(EntryList& list, RandomSource& random);
 
 } // namespace listora

@@ -20,7 +20,10 @@ const MenuDef& MenuTable(MenuId id) {
                                {40, "&Remove", "Ctrl+R"},
                                {50, "-", ""},
                                {60, "&Search...", "Ctrl+F"},
-                               {70, "&Clear", "Ctrl+C"}}};
+                               {70, "&Clear", "Ctrl+C"},
+                               {80, "-", ""},
+                               {90, "&Undo", "Ctrl+Z"},
+                               {100, "Re&do", "Ctrl+Y"}}};
     static const MenuDef view{
         "mnuViewComponents",
         "&View",

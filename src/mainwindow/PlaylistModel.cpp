@@ -1,5 +1,7 @@
 #include "PlaylistModel.h"
 
+#include "EntryMarks.h"
+
 #include <QItemSelectionModel>
 
 namespace listora {
@@ -18,10 +20,56 @@ int PlaylistModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
+    if (!index.isValid()) {
         return {};
     }
-    return EntryText(list_.List(index.row()));
+    const std::string& text = list_.List(index.row());
+    if (role == Qt::DisplayRole) {
+        return EntryText(text);
+    }
+    const EntryMarks marks{playingRow_ && index.row() == playingRow_(),
+                           missing_ && missing_->count(text) > 0};
+    return EntryMarkData(marks, role);
+}
+
+Qt::ItemFlags PlaylistModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::ItemIsDropEnabled; // dragged entries land between others
+    }
+    return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled;
+}
+
+QStringList PlaylistModel::mimeTypes() const {
+    return {QString::fromLatin1(kEntriesMimeType)};
+}
+
+Qt::DropActions PlaylistModel::supportedDropActions() const {
+    return Qt::MoveAction;
+}
+
+void PlaylistModel::SetPlayingRow(std::function<int()> playingRow) {
+    playingRow_ = std::move(playingRow);
+}
+
+void PlaylistModel::PlayingMayHaveChanged() {
+    const int playing = playingRow_ ? playingRow_() : -1;
+    if (playing == shownPlaying_) {
+        return;
+    }
+    const QList<int> roles{Qt::FontRole, Qt::DecorationRole};
+    for (int row : {shownPlaying_, playing}) {
+        if (row >= 0 && row < rowCount()) {
+            emit dataChanged(index(row), index(row), roles);
+        }
+    }
+    shownPlaying_ = playing;
+}
+
+void PlaylistModel::SetMissing(std::shared_ptr<const PathSet> missing) {
+    missing_ = std::move(missing);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
+    }
 }
 
 void PlaylistModel::Attach(QItemSelectionModel* selection) {
@@ -38,8 +86,11 @@ PlaylistModel::Batch::Batch(PlaylistModel& model) : model_(model) {
 }
 
 PlaylistModel::Batch::~Batch() {
-    if (--model_.batchDepth_ == 0 && model_.dirty_) {
-        model_.Refresh();
+    if (--model_.batchDepth_ == 0) {
+        if (model_.dirty_) {
+            model_.Refresh();
+        }
+        model_.PlayingMayHaveChanged();
     }
 }
 

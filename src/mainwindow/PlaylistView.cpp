@@ -2,10 +2,14 @@
 
 #include "FileNameBox.h"
 #include "ListItemTip.h"
+#include "PlaylistModel.h"
 
+#include <QCoreApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace listora {
 
@@ -16,7 +20,30 @@ PlaylistView::PlaylistView(QWidget* parent) : QListView(parent) {
     setMouseTracking(true);
     // Drops arrive at the viewport; the view hands them on itself, so the model takes none.
     viewport()->setAcceptDrops(true);
-    setDropIndicatorShown(false);
+    setDragEnabled(true);
+    setDropIndicatorShown(true); // shown for entries dragged inside the list only
+    setIconSize(QSize(12, 12));  // the playing entry's picture
+}
+
+std::unique_ptr<QMimeData> PlaylistView::DraggedEntries() const {
+    // Names this list in this process, so that only its own drags move entries.
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QString::fromLatin1(PlaylistModel::kEntriesMimeType),
+                  QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+                      QByteArray::number(reinterpret_cast<quintptr>(this)));
+    return data;
+}
+
+bool PlaylistView::IsOwnDrag(const QDropEvent* event) const {
+    const QString type = QString::fromLatin1(PlaylistModel::kEntriesMimeType);
+    return event->mimeData()->hasFormat(type) &&
+           event->mimeData()->data(type) == DraggedEntries()->data(type);
+}
+
+void PlaylistView::startDrag(Qt::DropActions) {
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DraggedEntries().release());
+    drag->exec(Qt::MoveAction);
 }
 
 void PlaylistView::ShowListItemTip(const QPoint& position) {
@@ -42,6 +69,11 @@ void PlaylistView::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
+    if (key == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit RemoveRequested();
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 
@@ -60,14 +92,37 @@ void PlaylistView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PlaylistView::dragEnterEvent(QDragEnterEvent* event) {
+    if (IsOwnDrag(event)) {
+        QListView::dragEnterEvent(event);
+        return;
+    }
     AcceptFileDrag(event);
 }
 
 void PlaylistView::dragMoveEvent(QDragMoveEvent* event) {
+    if (IsOwnDrag(event)) {
+        QListView::dragMoveEvent(event); // places the drop indicator
+        return;
+    }
     AcceptFileDrag(event);
 }
 
 void PlaylistView::dropEvent(QDropEvent* event) {
+    if (IsOwnDrag(event)) {
+        // Before the entry under the pointer, or after it in its lower half.
+        const QPoint position = event->position().toPoint();
+        const QModelIndex target = indexAt(position);
+        int row = model()->rowCount();
+        if (target.isValid()) {
+            row = target.row() + (position.y() >= visualRect(target).center().y() ? 1 : 0);
+        }
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        setState(NoState);
+        viewport()->update();
+        emit EntriesDropped(row);
+        return;
+    }
     const std::vector<std::string> paths = TakeDroppedFiles(event);
     if (!paths.empty()) {
         emit FilesDropped(paths);

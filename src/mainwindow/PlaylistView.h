@@ -2,6 +2,7 @@
 
 #include <QListView>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace listora {
 // The visible playlist: a list view with extended selection whose double-click, Enter and Space
 // ask to play the focused entry (Alt held: the key does nothing), whose tooltip names the entry
 // under the pointer, and which takes drops of local files and hands them on; other dropped data
-// is refused.
+// is refused. The selected entries can be dragged to another place in the list, and the Delete
+// key asks to remove them.
 class PlaylistView final : public QListView {
     Q_OBJECT
 
@@ -19,6 +21,8 @@ public:
 
     // Sets the list's tooltip to the entry at `position` (viewport coordinates), or none.
     void ShowListItemTip(const QPoint& position);
+    // What a drag of the selected entries out of this list carries.
+    std::unique_ptr<QMimeData> DraggedEntries() const;
 
 signals:
     void PlayRequested();
@@ -26,6 +30,10 @@ signals:
     void PopUpRequested(const QPoint& globalPosition);
     // Local files dropped on the list, as path bytes, in the order of the drop.
     void FilesDropped(const std::vector<std::string>& paths);
+    // The selected entries were dragged to stand before the entry at `row` (the entry count: at
+    // the end).
+    void EntriesDropped(int row);
+    void RemoveRequested();
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -36,6 +44,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    bool IsOwnDrag(const QDropEvent* event) const;
 };
 
 } // namespace listora

@@ -1,6 +1,8 @@
 #include "frmMain.h"
 
+#include "EditHistory.h"
 #include "FileNameBox.h"
+#include "MissingFiles.h"
 #include "QtFileDialog.h"
 #include "SettingsStore.h"
 #include "frmAbout.h"
@@ -55,7 +57,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
       dialog_(std::move(services.dialog)), settings_(std::move(services.settings)),
       endProgram_(services.endProgram ? std::move(services.endProgram) : QuitApplication),
       pathStyle_(services.pathStyle),
-      clock_(services.clock ? std::move(services.clock) : SystemClock) {
+      clock_(services.clock ? std::move(services.clock) : SystemClock),
+      history_(std::make_unique<EditHistory>(lstPlayList, doc)) {
     if (!boxes_) {
         boxes_ = std::make_unique<QtMessageBoxes>(this);
     }
@@ -78,6 +81,16 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     connect(lstPlayListView, &PlaylistView::PopUpRequested, this, &frmMain::ShowPopUp);
     connect(txtFileName, &FileNameBox::FilesDropped, this, &frmMain::OnFileNameBoxDrop);
     connect(lstPlayListView, &PlaylistView::FilesDropped, this, &frmMain::OnPlaylistDrop);
+    connect(lstPlayListView, &PlaylistView::EntriesDropped, this, &frmMain::MoveSelectedTo);
+    connect(lstPlayListView, &PlaylistView::RemoveRequested, this,
+            [this] { mnuEditComponents_Click(40); });
+    for (const auto& [index, enable] : {std::pair{90, &QUndoStack::canUndoChanged},
+                                        std::pair{100, &QUndoStack::canRedoChanged}}) {
+        mnuEditComponents[index]->setEnabled(false);
+        connect(&history_->Stack(), enable, mnuEditComponents[index], &QAction::setEnabled);
+    }
+    missingFiles_ = new MissingFileCheck(pathStyle_, this);
+    connect(missingFiles_, &MissingFileCheck::Checked, playlistModel_, &PlaylistModel::SetMissing);
     qApp->installEventFilter(this);
 }
 
@@ -211,6 +224,7 @@ void frmMain::BuildControls() {
     playlistModel_ = new PlaylistModel(lstPlayList, this);
     lstPlayListView->setModel(playlistModel_);
     playlistModel_->Attach(lstPlayListView->selectionModel());
+    playlistModel_->SetPlayingRow([this] { return PlayingRow(); });
     mpPlayerArea = player_->View();
     mpPlayerArea->setParent(central);
 }
@@ -237,7 +251,21 @@ bool frmMain::ViewItemChecked(int16_t index) const {
 }
 
 std::shared_ptr<void> frmMain::HoldPlayListRefresh() {
-    return std::make_shared<PlaylistModel::Batch>(*playlistModel_);
+    // The entries a child window adds while it holds the refresh are one step of the history.
+    struct Hold {
+        explicit Hold(frmMain& w)
+            : window(w), batch(*w.playlistModel_), before(w.history_->Note()) {}
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() {
+            window.history_->RecordAppend(std::move(before));
+            window.CheckMissingFiles();
+        }
+        frmMain& window;
+        PlaylistModel::Batch batch;
+        EditHistory::Before before;
+    };
+    return std::make_shared<Hold>(*this);
 }
 
 void frmMain::ShowErrorBox(const RuntimeError& error) {
@@ -270,6 +298,7 @@ void frmMain::OnEndOfStream() {
             break;
         case EndOfStreamStep::Kind::Unload:
             player_->SetFileName("");
+            playlistModel_->PlayingMayHaveChanged();
             break;
         case EndOfStreamStep::Kind::Play:
             doc.intPlayIndex = step.index;
@@ -364,6 +393,12 @@ void frmMain::mnuEditComponents_Click(int index) {
         break;
     case 70:
         ClearList();
+        break;
+    case 90:
+        UndoChange();
+        break;
+    case 100:
+        RedoChange();
         break;
     default:
         break;

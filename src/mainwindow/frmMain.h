@@ -27,8 +27,10 @@ class QToolButton;
 
 namespace listora {
 
+class EditHistory;
 class FileNameBox;
 class frmSearch;
+class MissingFileCheck;
 class PlaylistModel;
 class PlaylistView;
 class RuntimeError;
@@ -105,6 +107,20 @@ public:
     void SortSongs_Ascending();
     void SortSongs_Descending();
     void RandomizeSongs();
+    // Moves the selected entries to stand before the entry at `row`, as a drag inside the list.
+    void MoveSelectedTo(int row);
+
+    // The undo history of the list's changes; a new document starts a new one.
+    void UndoChange();
+    void RedoChange();
+    EditHistory& History() { return *history_; }
+
+    // The entry playing: intPlayIndex while the player holds its file; -1 for none.
+    int PlayingRow() const;
+    // Looks for entries whose local file is missing, away from the window's thread; the list
+    // shows them greyed once the answer comes.
+    void CheckMissingFiles();
+    MissingFileCheck& MissingFiles() { return *missingFiles_; }
 
     // Layout, player view, stacking and settings.
     void ResizeControls();
@@ -155,6 +171,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -168,7 +185,7 @@ private:
     void ShowPopUp(const QPoint& globalPosition);
     bool IsMenuShortcut(const QKeyEvent* event) const;
     void SetFileNameText(const std::string& text);
-    void ReorderAndPlayFirst(const std::function<void()>& reorder);
+    void ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder);
     double TwipsX(int pixels) const;
     double TwipsY(int pixels) const;
     int PixelsX(double twips) const;
@@ -183,6 +200,8 @@ private:
     bool WriteOrRestore(const DocumentState& before);
     void OnFileNameBoxDrop(const std::vector<std::string>& paths);
     void OnPlaylistDrop(const std::vector<std::string>& paths);
+    void ApplyHistory(bool (EditHistory::*step)());
+    bool MarkSaved(bool saved, bool newHistory);
 
     std::unique_ptr<MediaPlayer> player_;
     std::unique_ptr<MessageBoxes> boxes_;
@@ -199,6 +218,8 @@ private:
     double dpiY_ = 96;
     std::vector<QAction*> toolActions_; // by position - 1
     std::vector<QAction*> dropDownItems_;
+    std::unique_ptr<EditHistory> history_;
+    MissingFileCheck* missingFiles_ = nullptr; // a child of this window
 };
 
 } // namespace listora

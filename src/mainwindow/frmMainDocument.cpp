@@ -2,6 +2,7 @@
 // closing.
 #include "frmMain.h"
 
+#include "EditHistory.h"
 #include "FileNameBox.h"
 #include "PlaylistFormat.h"
 #include "PlaylistModel.h"
@@ -102,6 +103,7 @@ void frmMain::FileNew() {
         doc.boolOpenFile = true;
         doc.boolEmpty = true;
         lstPlayList.Clear();
+        history_->Reset();
         SetFileNameText("Untitled");
         player_->SetFileName("");
     } catch (const RuntimeError& error) {
@@ -140,6 +142,8 @@ void frmMain::OpenFile(const std::string& strFile) {
         doc.boolNew = false;
         doc.boolOpenFile = true;
         SetFileNameText(doc.strCurrentFile);
+        history_->Reset();
+        CheckMissingFiles();
     } else {
         boxes_->Show(QStringLiteral("Error Opening File ") + EntryText(doc.strCurrentFile),
                      QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
@@ -221,13 +225,13 @@ bool frmMain::FileSave() {
             return true;
         }
         if (doc.boolNew) {
-            return SaveWithDialog();
+            return MarkSaved(SaveWithDialog(), false);
         }
         const DocumentState before = doc;
         doc.boolChanged = false;
         doc.boolNew = false;
         doc.strCurrentFile = doc.fileNameText;
-        return WriteOrRestore(before);
+        return MarkSaved(WriteOrRestore(before), false);
     } catch (const RuntimeError& error) {
         if (!IsCancel(error)) {
             ShowErrorBox(error);
@@ -241,7 +245,7 @@ bool frmMain::FileSaveAs() {
         if (RefuseEmptyList()) {
             return true;
         }
-        return SaveWithDialog();
+        return MarkSaved(SaveWithDialog(), true);
     } catch (const RuntimeError& error) {
         if (!IsCancel(error)) {
             ShowErrorBox(error);

@@ -2,6 +2,7 @@
 // sorts and Randomize.
 #include "frmMain.h"
 
+#include "EditHistory.h"
 #include "ListRebuild.h"
 #include "PlaylistModel.h"
 #include "RuntimeError.h"
@@ -34,12 +35,15 @@ void frmMain::AddFile() {
         dialog_->FileName.clear();
         dialog_->InitDir = doc.strDefaultDir;
         dialog_->ShowOpen();
+        EditHistory::Before before = history_->Note();
         doc.boolChanged = true;
         AddToList(dialog_->FileName);
         doc.boolChanged = true;
         doc.boolEmpty = false;
         doc.intPlayIndex = lstPlayList.NewIndex();
         PlayFile(doc.intPlayIndex);
+        history_->RecordAppend(std::move(before));
+        CheckMissingFiles();
     } catch (const RuntimeError& error) {
         if (error.Number() != ErrorNumber::Cancel) {
             ShowErrorBox(error);
@@ -79,6 +83,7 @@ void frmMain::AddToList(const std::string& strSongFileNames) {
 }
 
 void frmMain::OnPlaylistDrop(const std::vector<std::string>& paths) {
+    EditHistory::Before before = history_->Note();
     try {
         PlaylistModel::Batch batch(*playlistModel_);
         for (const std::string& path : paths) {
@@ -91,6 +96,8 @@ void frmMain::OnPlaylistDrop(const std::vector<std::string>& paths) {
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
+    history_->RecordAppend(std::move(before));
+    CheckMissingFiles();
 }
 
 void frmMain::RemoveSelected() {
@@ -99,6 +106,7 @@ void frmMain::RemoveSelected() {
             return;
         }
         PlaylistModel::Batch batch(*playlistModel_);
+        EditHistory::Before before = history_->NoteRemoving(false);
         const RemovalPlan plan = PlanRemoval(lstPlayList, player_->FileName());
         if (plan.playingRemoved) {
             player_->SetFileName("");
@@ -109,22 +117,27 @@ void frmMain::RemoveSelected() {
             }
         }
         RemovePlanned(lstPlayList, plan, player_->FileName(), doc.intPlayIndex);
+        history_->RecordRemoval(std::move(before));
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
 }
 
 void frmMain::ClearList() {
+    EditHistory::Before before = history_->NoteRemoving(true);
     lstPlayList.Clear();
     player_->SetFileName("");
     doc.boolChanged = true;
     doc.boolEmpty = true;
+    history_->RecordRemoval(std::move(before));
 }
 
 void frmMain::MoveSelectedUp() {
     try {
         PlaylistModel::Batch batch(*playlistModel_);
-        MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex);
+        EditHistory::Before before = history_->Note();
+        history_->RecordReorder(std::move(before),
+                                MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex));
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
@@ -133,7 +146,9 @@ void frmMain::MoveSelectedUp() {
 void frmMain::MoveSelectedDown() {
     try {
         PlaylistModel::Batch batch(*playlistModel_);
-        MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex);
+        EditHistory::Before before = history_->Note();
+        history_->RecordReorder(std::move(before),
+                                MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex));
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
@@ -141,30 +156,46 @@ void frmMain::MoveSelectedDown() {
 
 // The sorts and the shuffle: the document changes unless nothing was ever put in, the whole
 // list is rebuilt in its new order, and its first entry plays.
-void frmMain::ReorderAndPlayFirst(const std::function<void()>& reorder) {
+void frmMain::ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder) {
     try {
+        EditHistory::Before before = history_->Note();
         if (!doc.boolEmpty) {
             doc.boolChanged = true;
         }
         PlaylistModel::Batch batch(*playlistModel_);
-        reorder();
+        const std::vector<int> order = reorder();
         int16_t first = 0;
         PlayFile(first);
+        history_->RecordReorder(std::move(before), order);
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }
 }
 
 void frmMain::SortSongs_Ascending() {
-    ReorderAndPlayFirst([this] { SortEntries(lstPlayList, lstSorted, SortDirection::Ascending); });
+    ReorderAndPlayFirst(
+        [this] { return SortEntries(lstPlayList, lstSorted, SortDirection::Ascending); });
 }
 
 void frmMain::SortSongs_Descending() {
-    ReorderAndPlayFirst([this] { SortEntries(lstPlayList, lstSorted, SortDirection::Descending); });
+    ReorderAndPlayFirst(
+        [this] { return SortEntries(lstPlayList, lstSorted, SortDirection::Descending); });
 }
 
 void frmMain::RandomizeSongs() {
-    ReorderAndPlayFirst([this] { ShuffleEntries(lstPlayList, random_); });
+    ReorderAndPlayFirst([this] { return ShuffleEntries(lstPlayList, random_); });
+}
+
+void frmMain::MoveSelectedTo(int row) {
+    try {
+        PlaylistModel::Batch batch(*playlistModel_);
+        EditHistory::Before before = history_->Note();
+        history_->RecordReorder(std::move(before),
+                                listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex));
+        doc.boolChanged = true;
+    } catch (const RuntimeError& error) {
+        ShowErrorBox(error);
+    }
 }
 
 } // namespace listora

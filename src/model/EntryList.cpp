@@ -117,6 +117,7 @@ void EntryList::Clear() {
     selCount_ = 0;
     caret_ = -1;
     newIndex_ = -1;
+    firstSerial_ = nextSerial_;
     NotifyEntries();
 }
 
@@ -158,6 +159,12 @@ void EntryList::Selected(int index, bool selected) {
     if (observer_) {
         observer_->SelectionChanged(index);
     }
+}
+
+int EntryList::AddedBefore(int index) const {
+    SortPending();
+    CheckIndex(index, ErrorNumber::InvalidPropertyIndex);
+    return static_cast<int>(entries_[index].serial - firstSerial_);
 }
 
 int16_t EntryList::NewIndex() const {

@@ -60,6 +60,9 @@ public:
     int16_t NewIndex() const;
 
     bool IsSorted() const { return order_ == Order::Sorted; }
+    // How many entries were added before the one at index since the list was last emptied: a
+    // sorted list thus tells where each of its entries came from.
+    int AddedBefore(int index) const;
 
     // The user moved the focus (click or arrow key). The program itself never moves the caret.
     void MoveCaret(int index);
@@ -87,6 +90,7 @@ private:
     int selCount_ = 0;
     int caret_ = -1;
     uint32_t nextSerial_ = 0;
+    uint32_t firstSerial_ = 0; // of the first entry added since the list was last emptied
     uint32_t lastSerial_ = 0;
     std::unique_ptr<QCollator> collator_;
     EntryListObserver* observer_ = nullptr;

@@ -8,7 +8,13 @@ namespace listora {
 
 void ShowListItemTip(QAbstractItemView* view, const QPoint& position) {
     const QModelIndex index = view->indexAt(position);
-    view->setToolTip(index.isValid() ? index.data().toString() : QString());
+    if (!index.isValid()) {
+        view->setToolTip(QString());
+        return;
+    }
+    // An entry with a tooltip of its own (such as a missing file's) shows that instead.
+    const QVariant own = index.data(Qt::ToolTipRole);
+    view->setToolTip(own.isValid() ? own.toString() : index.data().toString());
 }
 
 bool ShowOwnToolTip(QAbstractItemView* view, QEvent* event) {

@@ -43,6 +43,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsAtTheirIndexesWithCaptionsAndShortcuts
         {&w.mnuEditComponents, 50, "-", "", false},
         {&w.mnuEditComponents, 60, "&Search...", "Ctrl+F", false},
         {&w.mnuEditComponents, 70, "&Clear", "Ctrl+C", false},
+        {&w.mnuEditComponents, 80, "-", "", false},
+        {&w.mnuEditComponents, 90, "&Undo", "Ctrl+Z", false},
+        {&w.mnuEditComponents, 100, "Re&do", "Ctrl+Y", false},
         {&w.mnuViewComponents, 0, "Show &Player", "Ctrl+V", true},
         {&w.mnuViewComponents, 10, "&Always On Top", "", true},
         {&w.mnuSongsComponents, 0, "&Sort", "", false},
@@ -72,7 +75,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsAtTheirIndexesWithCaptionsAndShortcuts
         EXPECT_EQ(action->shortcut().toString().toStdString(), e.shortcut);
         EXPECT_EQ(action->isCheckable(), e.checkable);
         EXPECT_FALSE(action->isChecked());
-        EXPECT_TRUE(action->isEnabled());
+        // Undo and Redo wait for something to undo or redo.
+        EXPECT_EQ(action->isEnabled(), e.array != &w.mnuEditComponents || e.index < 90);
         // Items stand in the menu in index order.
         EXPECT_EQ(e.array->menu->actions().indexOf(action), e.index / 10);
     }
@@ -173,6 +177,9 @@ TEST_F(MainWindowTest, ShortcutsWinOverTheFocusedWidgetsOwnKeys) {
         {window->txtFileName, Qt::CTRL | Qt::Key_C, window->mnuEditComponents[70]},
         {window->txtFileName, Qt::CTRL | Qt::Key_V, window->mnuViewComponents[0]},
         {window->lstPlayListView, Qt::CTRL | Qt::Key_U, window->mnuEditComponents[0]},
+        // The Add just done is undone and redone, in the file-name box as in the list.
+        {window->txtFileName, Qt::CTRL | Qt::Key_Z, window->mnuEditComponents[90]},
+        {window->lstPlayListView, Qt::CTRL | Qt::Key_Y, window->mnuEditComponents[100]},
         // Last: File > Close ends the program.
         {window->txtFileName, Qt::CTRL | Qt::Key_X, window->mnuFileComponents[50]},
     };

@@ -1,3 +1,4 @@
+#include "EditHistory.h"
 #include "FileNameBox.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
@@ -159,6 +160,25 @@ const std::map<std::string, Effect>& Effects() {
           [](T& t) { return t.window->lstPlayList.List(0) == "/b" && t.window->doc.boolChanged; }}},
         {"About",
          {[](T&) { CloseModalWhenUp(); }, [](T&) { return gModalTitle == "About Listora 1.4"; }}},
+        {"Undo",
+         {[](T& t) {
+              t.Fill({"/a", "/b"});
+              t.window->lstPlayList.Selected(1, true);
+              t.window->MoveSelectedUp();
+          },
+          [](T& t) {
+              return t.window->lstPlayList.List(0) == "/a" && t.window->History().CanRedo();
+          }}},
+        {"Redo",
+         {[](T& t) {
+              t.Fill({"/a", "/b"});
+              t.window->lstPlayList.Selected(1, true);
+              t.window->MoveSelectedUp();
+              t.window->UndoChange();
+          },
+          [](T& t) {
+              return t.window->lstPlayList.List(0) == "/b" && t.window->History().CanUndo();
+          }}},
         {"Nothing",
          {[](T& t) { t.Fill({"/a"}); },
           [](T& t) {
@@ -201,6 +221,9 @@ TEST_F(MainWindowTest, EveryMenuItemButtonAndDropDownItemReachesItsCommand) {
         {"Edit 50", menu(&frmMain::mnuEditComponents, 50), "Nothing"},
         {"Edit 60", menu(&frmMain::mnuEditComponents, 60), "Search"},
         {"Edit 70", menu(&frmMain::mnuEditComponents, 70), "Clear"},
+        {"Edit 80", menu(&frmMain::mnuEditComponents, 80), "Nothing"},
+        {"Edit 90", menu(&frmMain::mnuEditComponents, 90), "Undo"},
+        {"Edit 100", menu(&frmMain::mnuEditComponents, 100), "Redo"},
         {"View 0", menu(&frmMain::mnuViewComponents, 0), "PlayerView"},
         {"View 10", menu(&frmMain::mnuViewComponents, 10), "OnTop"},
         {"Songs 0", [](frmMain& w) { w.mnuSongsComponents_Click(0); }, "Nothing"},

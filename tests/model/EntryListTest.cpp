@@ -204,3 +204,16 @@ TEST(EntryList, ObserverHearsEntryAndSelectionChanges) {
     EXPECT_EQ(recorder.entries, 4);
     EXPECT_EQ(recorder.selections, std::vector<int>{1});
 }
+
+TEST(EntryListAddedBefore, ASortedListTellsWhereEachEntryCameFrom) {
+    EntryList sorted(EntryList::Order::Sorted);
+    Fill(sorted, {"old"});
+    sorted.Clear(); // counting starts again
+    Fill(sorted, {"c", "A", "b", "a"});
+    std::vector<int> from;
+    for (int i = 0; i < sorted.ListCount(); ++i) {
+        from.push_back(sorted.AddedBefore(i));
+    }
+    EXPECT_EQ(Texts(sorted), (std::vector<std::string>{"A", "a", "b", "c"}));
+    EXPECT_EQ(from, (std::vector<int>{1, 3, 2, 0}));
+}

@@ -1,0 +1,159 @@
+#include "EditHistory.h"
+
+#include <QUndoCommand>
+
+namespace listora {
+
+// One recorded step with the marks of the list before and after it. The command has already
+// run when the step is pushed, so the push's own redo does nothing.
+class EditHistory::Command final : public QUndoCommand {
+public:
+    Command(EditHistory& history, std::unique_ptr<ListStep> step, Marks before, Marks after)
+        : history_(history), step_(std::move(step)), before_(std::move(before)),
+          after_(std::move(after)) {}
+
+    void undo() override { history_.Apply(*step_, false, after_, before_); }
+
+    void redo() override {
+        if (pushed_) {
+            history_.Apply(*step_, true, before_, after_);
+        }
+        pushed_ = true;
+    }
+
+    size_t Bytes() const {
+        return sizeof(*this) + step_->Bytes() + (before_.selected.capacity() / 8) +
+               (after_.selected.capacity() / 8);
+    }
+
+private:
+    EditHistory& history_;
+    std::unique_ptr<ListStep> step_;
+    Marks before_;
+    Marks after_;
+    bool pushed_ = false;
+};
+
+namespace {
+
+std::vector<bool> SelectedMarks(const EntryList& list) {
+    std::vector<bool> selected(list.ListCount());
+    for (int i = 0; i < list.ListCount(); ++i) {
+        selected[i] = list.Selected(i);
+    }
+    return selected;
+}
+
+} // namespace
+
+EditHistory::EditHistory(EntryList& list, DocumentState& doc) : list_(list), doc_(doc) {
+    stack_.setUndoLimit(kStepLimit);
+}
+
+EditHistory::Before EditHistory::Note() const {
+    return {SelectedMarks(list_), doc_.boolEmpty, {}, {}};
+}
+
+EditHistory::Before EditHistory::NoteRemoving(bool everyEntry) const {
+    Before before = Note();
+    for (int i = 0; i < list_.ListCount(); ++i) {
+        if (everyEntry || before.selected[i]) {
+            before.removing.push_back(static_cast<int16_t>(i));
+            before.removed.push_back(CopyEntry(list_, i));
+        }
+    }
+    return before;
+}
+
+void EditHistory::RecordAppend(Before before) {
+    const int countBefore = static_cast<int>(before.selected.size());
+    if (list_.ListCount() > countBefore) {
+        Push(MakeAppendStep(countBefore), std::move(before), false);
+    }
+}
+
+void EditHistory::RecordReorder(Before before, const std::vector<int>& order) {
+    if (std::unique_ptr<ListStep> step = MakeReorderStep(order)) {
+        Push(std::move(step), std::move(before), doc_.boolEmpty);
+    }
+}
+
+void EditHistory::RecordRemoval(Before before) {
+    if (!before.removing.empty()) {
+        std::unique_ptr<ListStep> step =
+            MakeRemovalStep(std::move(before.removing), std::move(before.removed));
+        Push(std::move(step), std::move(before), doc_.boolEmpty);
+    }
+}
+
+void EditHistory::Push(std::unique_ptr<ListStep> step, Before before, bool emptyAfter) {
+    Marks from{std::move(before.selected), before.empty};
+    Marks to{SelectedMarks(list_), emptyAfter};
+    stack_.push(new Command(*this, std::move(step), std::move(from), std::move(to))); // owned
+}
+
+void EditHistory::Apply(ListStep& step, bool redo, const Marks& from, const Marks& to) {
+    if (broken_ || list_.ListCount() != static_cast<int>(from.selected.size())) {
+        broken_ = true;
+        return;
+    }
+    Entries entries = list_.TakeAll();
+    if (redo) {
+        step.Redo(entries);
+    } else {
+        step.Undo(entries);
+    }
+    AppendEntries(list_, std::move(entries));
+    for (int i = 0; i < static_cast<int>(to.selected.size()); ++i) {
+        if (to.selected[i]) {
+            list_.Selected(i, true);
+        }
+    }
+    doc_.boolEmpty = to.empty;
+    const int followed = redo ? step.Forward(doc_.intPlayIndex) : step.Backward(doc_.intPlayIndex);
+    takenOut_ = followed < 0;
+    if (!takenOut_) {
+        doc_.intPlayIndex = static_cast<int16_t>(followed);
+    }
+}
+
+bool EditHistory::Undo() {
+    takenOut_ = false;
+    stack_.undo();
+    return Finish();
+}
+
+bool EditHistory::Redo() {
+    takenOut_ = false;
+    stack_.redo();
+    return Finish();
+}
+
+bool EditHistory::Finish() {
+    if (broken_) {
+        // Something changed the list behind the history's back: its steps no longer fit.
+        broken_ = false;
+        stack_.clear();
+        return false;
+    }
+    doc_.boolChanged = !stack_.isClean();
+    return takenOut_;
+}
+
+void EditHistory::Reset() {
+    stack_.clear();
+}
+
+void EditHistory::MarkClean() {
+    stack_.setClean();
+}
+
+size_t EditHistory::Bytes() const {
+    size_t bytes = 0;
+    for (int i = 0; i < stack_.count(); ++i) {
+        bytes += static_cast<const Command*>(stack_.command(i))->Bytes();
+    }
+    return bytes;
+}
+
+} // namespace listora

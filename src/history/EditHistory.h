@@ -1,0 +1,80 @@
+#pragma once
+
+#include "DocumentState.h"
+#include "EntryList.h"
+#include "ListSteps.h"
+
+#include <QUndoStack>
+
+#include <cstddef>
+#include <vector>
+
+namespace listora {
+
+// The undo history of the playlist. The editing commands run as they always did; around each one
+// the history notes beforehand what it cannot tell afterwards, then records what the command
+// changed as one step. Undo and Redo restore the entries, their order and selection and the
+// document's empty flag, carry intPlayIndex along with its entry, and set the changed flag from
+// the clean point: the state last opened or saved.
+class EditHistory {
+public:
+    // At most this many steps are kept; older ones are dropped.
+    static constexpr int kStepLimit = 100;
+
+    struct Before {
+        std::vector<bool> selected; // by position; its size is the entry count
+        bool empty = true;
+        std::vector<int16_t> removing; // removals: the positions about to go, and their copies
+        Entries removed;
+    };
+
+    EditHistory(EntryList& list, DocumentState& doc);
+    EditHistory(const EditHistory&) = delete;
+    EditHistory& operator=(const EditHistory&) = delete;
+
+    Before Note() const;
+    // Before a removal of the selected entries, or of every entry.
+    Before NoteRemoving(bool everyEntry) const;
+
+    // Entries were appended at the end since `before`; the document is no longer empty.
+    void RecordAppend(Before before);
+    // The list was put in `order`: order[k] is the old position of the entry now at k.
+    void RecordReorder(Before before, const std::vector<int>& order);
+    // The entries noted by NoteRemoving were taken out.
+    void RecordRemoval(Before before);
+
+    // Each returns true when the step took out the entry intPlayIndex named; intPlayIndex then
+    // keeps its value.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return stack_.canUndo(); }
+    bool CanRedo() const { return stack_.canRedo(); }
+
+    // A new document: nothing to undo, and the current state is the clean point.
+    void Reset();
+    // The document was saved as it stands.
+    void MarkClean();
+
+    QUndoStack& Stack() { return stack_; }
+    // The memory the steps hold.
+    size_t Bytes() const;
+
+private:
+    class Command;
+    struct Marks {
+        std::vector<bool> selected;
+        bool empty = true;
+    };
+
+    void Push(std::unique_ptr<ListStep> step, Before before, bool emptyAfter);
+    void Apply(ListStep& step, bool redo, const Marks& from, const Marks& to);
+    bool Finish();
+
+    EntryList& list_;
+    DocumentState& doc_;
+    QUndoStack stack_;
+    bool takenOut_ = false;
+    bool broken_ = false; // the list no longer matches the history
+};
+
+} // namespace listora
