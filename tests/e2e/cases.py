@@ -223,6 +223,24 @@ def case_move_and_save(session):
     expect_exit_without_prompt(app)
 
 
+def case_clear_undo_save(session):
+    # Ctrl+C clears the list; Ctrl+Z brings every entry back, back at the state opened, so the
+    # document is unchanged; Ctrl+S writes the entries over a file that changed meanwhile.
+    a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
+    playlist = session.work / "list.m3u"
+    original = f"{a}\r\n{b}\r\n{c}\r\n".encode()
+    playlist.write_bytes(original)
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [a.wav]")
+    playlist.write_bytes(b"overwritten\r\n")
+    app.key(main, "ctrl+c", "ctrl+z", "ctrl+s")
+    wait_bytes(playlist, original, "the cleared entries saved after the undo")
+    check(not app.windows(APP_TITLE), "the save refused the list as empty")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+
+
 def case_sort_descending(session):
     # Songs > Sort > Descending by access keys orders the whole paths without regard to case
     # (byte order would put c.wav before D.wav), marks the document changed and plays the first.
