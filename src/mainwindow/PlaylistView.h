@@ -28,6 +28,7 @@ signals:
     void FilesDropped(const std::vector<std::string>& paths);
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

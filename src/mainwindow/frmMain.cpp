@@ -160,8 +160,7 @@ void frmMain::BuildToolbar() {
             }
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
-            button->setText(QString::fromLatin1(def.key));
-            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            button->setIcon(PlayModeIcon());
             action = tbrToolBar->addWidget(button);
         } else {
             action = tbrToolBar->addAction(ToolbarIcon(def.image), QString());
@@ -211,6 +210,8 @@ void frmMain::BuildControls() {
     playlistModel_ = new PlaylistModel(lstPlayList, this);
     lstPlayListView->setModel(playlistModel_);
     playlistModel_->Attach(lstPlayListView->selectionModel());
+    connect(playlistModel_, &PlaylistModel::RevealRequested, lstPlayListView,
+            [this](const QModelIndex& index) { lstPlayListView->scrollTo(index); });
     mpPlayerArea = player_->View();
     mpPlayerArea->setParent(central);
 }
@@ -252,6 +253,7 @@ void frmMain::PlayFile(int16_t& intIndex) {
             PlayEntry(lstPlayList, *player_, intIndex, doc.intPlayIndex, pathStyle_);
         if (result.played) {
             setWindowTitle(EntryText(result.title));
+            playlistModel_->Reveal(intIndex);
         }
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);

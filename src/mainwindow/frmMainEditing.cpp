@@ -109,6 +109,10 @@ void frmMain::RemoveSelected() {
             }
         }
         RemovePlanned(lstPlayList, plan, player_->FileName(), doc.intPlayIndex);
+        if (plan.successor >= 0) {
+            // The successor started at its old position; show it where it stands now.
+            playlistModel_->Reveal(doc.intPlayIndex);
+        }
     } catch (const RuntimeError& error) {
         ShowErrorBox(error);
     }

@@ -91,7 +91,9 @@ void EntryList::Insert(std::string text, int index) {
         ++caret_; // the caret stays on its entry
     }
     newIndex_ = index;
-    NotifyEntries();
+    if (observer_) {
+        observer_->EntriesInserted(index, 1);
+    }
 }
 
 void EntryList::RemoveItem(int index) {
@@ -108,16 +110,21 @@ void EntryList::RemoveItem(int index) {
         --caret_;
     }
     newIndex_ = -1;
-    NotifyEntries();
+    if (observer_) {
+        observer_->EntriesRemoved(index, 1);
+    }
 }
 
 void EntryList::Clear() {
+    const int count = static_cast<int>(entries_.size());
     entries_.clear();
     sortedPrefix_ = 0;
     selCount_ = 0;
     caret_ = -1;
     newIndex_ = -1;
-    NotifyEntries();
+    if (observer_ && count > 0) {
+        observer_->EntriesRemoved(0, count);
+    }
 }
 
 std::vector<EntryList::TakenEntry> EntryList::TakeAll() {

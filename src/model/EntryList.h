@@ -18,6 +18,16 @@ public:
     virtual ~EntryListObserver() = default;
     virtual void EntriesChanged() = 0;            // entries inserted, removed or cleared
     virtual void SelectionChanged(int index) = 0; // one entry's selected flag changed
+    // `count` entries now stand at `first`, the later ones moved up; unselected.
+    virtual void EntriesInserted(int first, int count) {
+        (void)first, (void)count;
+        EntriesChanged();
+    }
+    // The `count` entries from `first` on are gone, the later ones moved down.
+    virtual void EntriesRemoved(int first, int count) {
+        (void)first, (void)count;
+        EntriesChanged();
+    }
 };
 
 // Ordered entry texts (bytes, kept exactly as given) with a selected flag each, a caret and the

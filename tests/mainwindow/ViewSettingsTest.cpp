@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 using namespace listora;
 using namespace listora::test;
@@ -127,6 +128,22 @@ TEST_F(MainWindowTest, AlwaysOnTopTogglesTheWindowsAboveStateAndResetsViewOnTop)
     window->ToggleAlwaysOnTop();
     EXPECT_FALSE(window->mnuViewComponents[10]->isChecked());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// Recreating the native window would leave the player's video dark for the rest of the run.
+TEST_F(MainWindowTest, AlwaysOnTopKeepsTheShownWindowsNativeWindow) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QWindow* native = window->windowHandle();
+    const WId id = window->winId();
+    for (const bool onTop : {true, false, true}) {
+        window->mnuViewComponents[10]->trigger();
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_EQ(window->windowHandle(), native);
+        EXPECT_EQ(window->winId(), id);
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 TEST_F(MainWindowTest, ListTooltipNamesTheEntryUnderThePointer) {
