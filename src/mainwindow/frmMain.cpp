@@ -14,6 +14,7 @@
 #include "PlaylistView.h"
 #include "RuntimeError.h"
 #include "ToolbarIcons.h"
+#include "ToolbarStyle.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -179,6 +180,7 @@ void frmMain::BuildToolbar() {
     // Button 11 shows the player view as pressed or not; the click itself toggles the view.
     ToolAction(11)->setCheckable(true);
     ToolButton(12)->setToolTip(QStringLiteral("LoopMode"));
+    MakeCompact(tbrToolBar);
 }
 
 QAction* frmMain::ToolAction(int position) const {

@@ -31,7 +31,8 @@ QString ProblemWith(const QString& path) {
     return {};
 }
 
-// What the backend's error means for the file, with the backend's own reason where it gives one.
+// The backend is handed only files that were found and readable: unless it could not reach or
+// open the media, it could not decode it. Its own reason says why.
 QString BackendProblem(QMediaPlayer::Error error, const QString& text) {
     QString reason = text;
     if (reason.isEmpty()) {
@@ -50,8 +51,10 @@ QString BackendProblem(QMediaPlayer::Error error, const QString& text) {
             break;
         }
     }
-    return (error == QMediaPlayer::FormatError ? QStringLiteral("Cannot decode this file: ")
-                                               : QStringLiteral("Cannot play this file: ")) +
+    const bool unreachable =
+        error == QMediaPlayer::NetworkError || error == QMediaPlayer::AccessDeniedError;
+    return (unreachable ? QStringLiteral("Cannot open this file: ")
+                        : QStringLiteral("Cannot decode this file: ")) +
            reason;
 }
 
