@@ -18,14 +18,12 @@ public:
     virtual ~EntryListObserver() = default;
     virtual void EntriesChanged() = 0;            // entries inserted, removed or cleared
     virtual void SelectionChanged(int index) = 0; // one entry's selected flag changed
-    // `count` entries now stand at `first`, the later ones moved up; unselected.
-    virtual void EntriesInserted(int first, int count) {
-        (void)first, (void)count;
+    // `count` new, unselected entries stand at `first`; the later ones moved up.
+    virtual void EntriesInserted([[maybe_unused]] int first, [[maybe_unused]] int count) {
         EntriesChanged();
     }
-    // The `count` entries from `first` on are gone, the later ones moved down.
-    virtual void EntriesRemoved(int first, int count) {
-        (void)first, (void)count;
+    // The `count` entries from `first` on are gone; the later ones moved down.
+    virtual void EntriesRemoved([[maybe_unused]] int first, [[maybe_unused]] int count) {
         EntriesChanged();
     }
 };
