@@ -56,8 +56,8 @@ TEST(WritePlaylist, WritesTheBytesOfTheFormatOfTheEnding) {
     EntryList empty;
     WritePlaylist(dir + "/empty.m3u", empty);
     EXPECT_EQ(ReadBytes(dir + "/empty.m3u"), ""); // an empty M3U has 0 bytes
-    EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"two.pls", "two.m3u", "two.asx", "twoasx",
-                                                   "empty.m3u"}));
+    EXPECT_EQ(NamesIn(dir),
+              (std::set<std::string>{"two.pls", "two.m3u", "two.asx", "twoasx", "empty.m3u"}));
 }
 
 TEST(WritePlaylist, ReplacesAnExistingFileKeepingItsPermissions) {
@@ -94,8 +94,8 @@ TEST(WritePlaylist, AnUnrecognisedEndingIsRefusedAndNothingIsWritten) {
     WriteBytes(dir + "/keep.txt", "previous\r\n");
     EntryList list;
     Fill(list, kTwo);
-    for (const std::string name : {"keep.txt", "new.txt", "list.M3U", "list.Pls", "list.ASX",
-                                   "list", "ab"}) {
+    for (const std::string name :
+         {"keep.txt", "new.txt", "list.M3U", "list.Pls", "list.ASX", "list", "ab"}) {
         SCOPED_TRACE(name);
         std::string description;
         EXPECT_EQ(WriteFailure(dir + "/" + name, list, &description), ErrorNumber::BadFileName);
@@ -151,7 +151,7 @@ TEST(WritePlaylist, AWriteThatRunsOutOfRoomLeavesThePreviousFileAsItWas) {
         list.AddItem("/music/" + std::to_string(i) + ".mp3");
     }
 
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
