@@ -253,7 +253,8 @@ void frmMain::PlayFile(int16_t& intIndex) {
         if (result.played) {
             setWindowTitle(EntryText(result.title));
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -276,7 +277,8 @@ void frmMain::OnEndOfStream() {
             PlayFile(doc.intPlayIndex);
             break;
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }

@@ -106,7 +106,8 @@ void frmMain::GetRegistrySettings() {
             mnuViewComponents[10]->setChecked(false);
         }
         ToggleAlwaysOnTop();
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -130,7 +131,8 @@ void frmMain::SaveRegistrySettings() {
             store.Set("LoopMode", "20");
         }
         store.Set("AlwaysOnTop", mnuViewComponents[10]->isChecked() ? "False" : "True");
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }

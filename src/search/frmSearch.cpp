@@ -168,7 +168,8 @@ void frmSearch::Form_Load() {
         cmdAddAll->setEnabled(false);
         cmdAddSelected->setEnabled(false);
         handOver_.AdjustOnTop(true, main_, this);
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
     }
 }
@@ -214,7 +215,8 @@ void frmSearch::drvDrives_Change(int index) {
     try {
         dirDirectory->SetPath(drvDrives->CurrentFolderOf(index));
         txtDirectory->setText(WithSeparator(dirDirectory->Path()));
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
     }
 }
@@ -222,7 +224,8 @@ void frmSearch::drvDrives_Change(int index) {
 void frmSearch::dirDirectory_Pick(const QString& folder) {
     try {
         dirDirectory->SetPath(folder);
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
         return;
     }
