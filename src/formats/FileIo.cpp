@@ -174,23 +174,27 @@ void WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string&
     }
 }
 
+// Reads up to size bytes at offset, or at the file's position when offset is negative; 0 at
+// the end of the file.
+size_t ReadSome(int fd, char* buffer, size_t size, off_t offset, Op op, const std::string& path) {
+    for (;;) {
+        const ssize_t n = offset < 0 ? ::read(fd, buffer, size) : ::pread(fd, buffer, size, offset);
+        if (n >= 0) {
+            return static_cast<size_t>(n);
+        }
+        if (errno != EINTR) {
+            FailErrno(errno, op, path);
+        }
+    }
+}
+
 // Copies every byte of `from` to `to` from their starts; `to` is cut to the same length.
 void CopyContents(int from, int to, const std::string& path) {
     char buffer[65536];
     off_t offset = 0;
-    for (;;) {
-        const ssize_t n = ::pread(from, buffer, sizeof buffer, offset);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            FailErrno(errno, Op::Write, path);
-        }
-        if (n == 0) {
-            break;
-        }
-        WriteAllAt(to, std::string_view(buffer, static_cast<size_t>(n)), offset, path);
-        offset += n;
+    while (const size_t n = ReadSome(from, buffer, sizeof buffer, offset, Op::Write, path)) {
+        WriteAllAt(to, std::string_view(buffer, n), offset, path);
+        offset += static_cast<off_t>(n);
     }
     if (::ftruncate(to, offset) != 0 || ::fsync(to) != 0) {
         FailErrno(errno, Op::Write, path);
@@ -482,17 +486,12 @@ FileBytes InputFile::ReadAll() {
             buffer = std::move(grown);
             capacity = larger;
         }
-        const ssize_t n = ::read(fd_, buffer.get() + filled, capacity - filled);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            FailErrno(errno, Op::Read, path_);
-        }
+        const size_t n =
+            ReadSome(fd_, buffer.get() + filled, capacity - filled, -1, Op::Read, path_);
         if (n == 0) {
             break;
         }
-        filled += static_cast<size_t>(n);
+        filled += n;
     }
     return FileBytes(std::move(buffer), filled);
 }

@@ -182,6 +182,20 @@ struct stat StatOf(const std::string& path) {
     return st;
 }
 
+std::string MakePipe(const std::string& dir) {
+    EXPECT_EQ(mkfifo((dir + "/x.m3u").c_str(), 0666), 0);
+    return dir + "/x.m3u";
+}
+
+void StillAPipe(const std::string& dir) {
+    EXPECT_TRUE(S_ISFIFO(StatOf(dir + "/x.m3u").st_mode));
+}
+
+std::string LinkToZero(const std::string& dir) {
+    EXPECT_EQ(symlink("/dev/zero", (dir + "/zero.m3u").c_str()), 0);
+    return dir + "/zero.m3u";
+}
+
 TEST_F(FileSystemCases, EachCaseKeepsThePlaylistAndSaysWhatHappened) {
     const Case cases[] = {
         {"read-only file", [](const std::string& dir) { return MakeFile(dir + "/ro.m3u", 0444); },
@@ -237,32 +251,12 @@ TEST_F(FileSystemCases, EachCaseKeepsThePlaylistAndSaysWhatHappened) {
              EXPECT_EQ(StatOf(dir + "/one.m3u").st_ino, StatOf(dir + "/two.m3u").st_ino);
              EXPECT_EQ(StatOf(dir + "/one.m3u").st_nlink, 2u);
          }},
-        {"pipe opened",
-         [](const std::string& dir) {
-             EXPECT_EQ(mkfifo((dir + "/x.m3u").c_str(), 0666), 0);
-             return dir + "/x.m3u";
-         },
-         Open, ErrorNumber::PathFileAccessError, "pipe",
-         [](const std::string& dir) { EXPECT_TRUE(S_ISFIFO(StatOf(dir + "/x.m3u").st_mode)); }},
-        {"pipe saved to",
-         [](const std::string& dir) {
-             EXPECT_EQ(mkfifo((dir + "/x.m3u").c_str(), 0666), 0);
-             return dir + "/x.m3u";
-         },
-         Save, ErrorNumber::PathFileAccessError, "pipe",
-         [](const std::string& dir) { EXPECT_TRUE(S_ISFIFO(StatOf(dir + "/x.m3u").st_mode)); }},
-        {"link to /dev/zero opened",
-         [](const std::string& dir) {
-             EXPECT_EQ(symlink("/dev/zero", (dir + "/zero.m3u").c_str()), 0);
-             return dir + "/zero.m3u";
-         },
-         Open, ErrorNumber::PathFileAccessError, "device", nullptr},
-        {"link to /dev/zero saved to",
-         [](const std::string& dir) {
-             EXPECT_EQ(symlink("/dev/zero", (dir + "/zero.m3u").c_str()), 0);
-             return dir + "/zero.m3u";
-         },
-         Save, ErrorNumber::PathFileAccessError, "device", nullptr},
+        {"pipe opened", MakePipe, Open, ErrorNumber::PathFileAccessError, "pipe", StillAPipe},
+        {"pipe saved to", MakePipe, Save, ErrorNumber::PathFileAccessError, "pipe", StillAPipe},
+        {"link to /dev/zero opened", LinkToZero, Open, ErrorNumber::PathFileAccessError, "device",
+         nullptr},
+        {"link to /dev/zero saved to", LinkToZero, Save, ErrorNumber::PathFileAccessError, "device",
+         nullptr},
         {"file over the size limit",
          [](const std::string& dir) {
              const std::string path = MakeFile(dir + "/huge.m3u", 0644);
