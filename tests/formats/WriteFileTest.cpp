@@ -60,16 +60,27 @@ TEST(WritePlaylist, WritesTheBytesOfTheFormatOfTheEnding) {
               (std::set<std::string>{"two.pls", "two.m3u", "two.asx", "twoasx", "empty.m3u"}));
 }
 
-TEST(WritePlaylist, ReplacesAnExistingFileKeepingItsPermissions) {
+TEST(WritePlaylist, ReplacesAnExistingFileKeepingItsPermissionsAndOwner) {
     const std::string dir = TempDir("replace");
     const std::string path = dir + "/list.m3u";
     WriteBytes(path, std::string(10000, 'x')); // longer than what replaces it
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    // Another user's file, where this process may give it back its owner (root).
+    const bool mayChangeOwner = geteuid() == 0;
+    if (mayChangeOwner) {
+        ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    }
     EntryList list;
     Fill(list, {"/a.mp3"});
     WritePlaylist(path, list);
     EXPECT_EQ(ReadBytes(path), "/a.mp3\r\n");
     EXPECT_EQ(ModeOf(path), 0640u);
+    if (mayChangeOwner) {
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
     EXPECT_EQ(NamesIn(dir), std::set<std::string>{"list.m3u"});
 }
 
