@@ -177,6 +177,7 @@ private:
     void SetPlayerView(bool shown);
     void ApplyControlsGeometry();
     QRect AvailableArea() const;
+    QSize FrameSize() const;
     void RestoreWindowSizeTwips(double width, double height);
     void RestoreWindowPlace(QPoint place);
     int32_t StoredNumber(const char* key, const std::string& value, int bits);

@@ -24,7 +24,17 @@ std::string DefaultFolder(PathStyle style) {
     return QDir::homePath().toStdString() + "/";
 }
 
+// What a window manager's frame adds to a window, until the window has been shown with its own:
+// a title bar and borders of common sizes, so that a window restored at the size of the screen
+// still fits with its frame.
+constexpr QSize kFrameAllowance(16, 48);
+
 } // namespace
+
+QSize frmMain::FrameSize() const {
+    const QSize frame = frameGeometry().size() - size();
+    return frame.isEmpty() ? kFrameAllowance : frame;
+}
 
 QRect frmMain::AvailableArea() const {
     const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
@@ -39,7 +49,7 @@ void frmMain::RestoreWindowSizeTwips(double width, double height) {
     // stored 2147483647 would make a window larger than any screen, whose pixels alone take
     // gigabytes.
     const QRect area = AvailableArea();
-    const QSize frame = frameGeometry().size() - size();
+    const QSize frame = FrameSize();
     width = std::max(width, MinimumOuterWidth(PlayerViewChecked()) - TwipsX(frame.width()));
     height = std::max(height, kMinOuterHeight - TwipsY(frame.height()));
     const QSize fitted = FittedWindowSize(QSize(PixelsX(std::min(width, TwipsX(area.width()))),
@@ -49,7 +59,7 @@ void frmMain::RestoreWindowSizeTwips(double width, double height) {
 }
 
 void frmMain::RestoreWindowPlace(QPoint place) {
-    move(FittedWindowPlace(place, frameGeometry().size(), AvailableArea()));
+    move(FittedWindowPlace(place, size() + FrameSize(), AvailableArea()));
 }
 
 int32_t frmMain::StoredNumber(const char* key, const std::string& value, int bits) {

@@ -184,7 +184,7 @@ TEST_F(SettingsTest, StoredValuesAreRestored) {
            {"Width", "9000"},
            {"Height", "6000"},
            {"Top", "1500"},
-           {"Left", "3000"},
+           {"Left", "1500"}, // the window and its frame fit the 800-pixel offscreen screen
            {"DefaultPath", "/music/"},
            {"LoopMode", "20"},
            {"AlwaysOnTop", "True"}});
@@ -192,7 +192,7 @@ TEST_F(SettingsTest, StoredValuesAreRestored) {
     EXPECT_TRUE(window->ToolAction(11)->isChecked());
     EXPECT_EQ(window->OuterWidthTwips(), 9000);
     EXPECT_EQ(window->OuterHeightTwips(), 6000);
-    EXPECT_EQ(window->pos(), QPoint(200, 100));
+    EXPECT_EQ(window->pos(), QPoint(100, 100));
     EXPECT_EQ(window->doc.strDefaultDir, "/music/");
     EXPECT_TRUE(window->mnuSongsComponents[50]->isChecked());
     EXPECT_FALSE(window->mnuSongsComponents[30]->isChecked());
