@@ -107,12 +107,9 @@ TEST(Convert, FailuresExitNonZeroAndLeaveOutAsItWas) {
 }
 
 TEST(Convert, WrongArgumentsShowTheUsage) {
-    const std::vector<std::vector<std::string>> wrong = {{},
-                                                         {"a.m3u"},
-                                                         {"a.m3u", "b.m3u", "c.m3u"},
-                                                         {"a.m3u", "b.m3u", "--style"},
-                                                         {"a.m3u", "b.m3u", "--style", "dos"},
-                                                         {"a.m3u", "b.m3u", "--fast"}};
+    const std::vector<std::vector<std::string>> wrong = {
+        {}, {"a.m3u"}, {"a.m3u", "b.m3u", "c.m3u"}, {"a.m3u", "b.m3u", "--style"},
+        {"a.m3u", "b.m3u", "--style", "dos"}, {"a.m3u", "b.m3u", "--fast"}};
     for (const auto& args : wrong) {
         const ConvertRun run = Convert(args);
         EXPECT_EQ(run.exitCode, 2);
