@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -145,8 +146,19 @@ protected:
         if (geteuid() == 0) {
             Own(root_);
         }
+        // The copy of a file written in place goes to the temporary folder when its own folder
+        // may not be written: one the cases can look into.
+        spare_ = CaseDir("spare");
+        const char* tmpdir = getenv("TMPDIR");
+        savedTmpdir_ = tmpdir ? std::optional<std::string>(tmpdir) : std::nullopt;
+        setenv("TMPDIR", spare_.c_str(), 1);
     }
     void TearDown() override {
+        if (savedTmpdir_) {
+            setenv("TMPDIR", savedTmpdir_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
         if (!mounted_.empty()) {
             umount(mounted_.c_str());
         }
@@ -173,6 +185,8 @@ protected:
     }
 
     std::string root_;
+    std::string spare_;
+    std::optional<std::string> savedTmpdir_;
     std::string mounted_;
 };
 
@@ -284,6 +298,7 @@ TEST_F(FileSystemCases, EachCaseKeepsThePlaylistAndSaysWhatHappened) {
             c.check(dir);
         }
         EXPECT_EQ(LeftTemporaries(dir), std::vector<std::string>{});
+        EXPECT_EQ(LeftTemporaries(spare_), std::vector<std::string>{});
     }
 }
 
