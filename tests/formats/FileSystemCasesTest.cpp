@@ -87,8 +87,12 @@ Outcome AsOrdinaryUser(const std::function<void()>& action, rlim_t sizeLimit = 0
     return outcome;
 }
 
+// Gives a file made for a case to the ordinary user (it is theirs already when the tests do not
+// run as root).
 void Own(const std::string& path) {
-    ASSERT_EQ(lchown(path.c_str(), kUserId, kGroupId), 0) << path;
+    if (geteuid() == 0) {
+        ASSERT_EQ(lchown(path.c_str(), kUserId, kGroupId), 0) << path;
+    }
 }
 
 void Save(const std::string& path) {
@@ -143,9 +147,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root_ = pattern;
         ASSERT_EQ(chmod(root_.c_str(), 0755), 0);
-        if (geteuid() == 0) {
-            Own(root_);
-        }
+        Own(root_);
         // The copy of a file written in place goes to the temporary folder when its own folder
         // may not be written: one the cases can look into.
         spare_ = CaseDir("spare");
