@@ -257,7 +257,8 @@ void frmMain::PlayFile(int16_t& intIndex) {
             setWindowTitle(EntryText(result.title));
             playlistModel_->Reveal(intIndex);
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -280,7 +281,8 @@ void frmMain::OnEndOfStream() {
             PlayFile(doc.intPlayIndex);
             break;
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }

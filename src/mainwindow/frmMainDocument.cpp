@@ -42,7 +42,8 @@ void frmMain::Load(const std::string& commandLine) {
             OpenFile(doc.strCurrentFile);
         }
         GetRegistrySettings();
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -104,7 +105,8 @@ void frmMain::FileNew() {
         lstPlayList.Clear();
         SetFileNameText("Untitled");
         player_->SetFileName("");
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -123,7 +125,8 @@ void frmMain::MenuFileOpen() {
         doc.strDefaultDir = FolderOf(doc.strCurrentFile, pathStyle_);
         player_->SetFileName("");
         OpenFile(doc.strCurrentFile);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         if (!IsCancel(error)) {
             ShowErrorBox(error);
         }
@@ -163,7 +166,8 @@ bool frmMain::ReadFile() {
             lstPlayList.AddItem(entry);
         }
         return true;
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
         return false;
     }
@@ -173,7 +177,8 @@ bool frmMain::WriteFile() {
     try {
         WritePlaylist(doc.strCurrentFile, lstPlayList);
         return true;
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
         return false;
     }
@@ -228,7 +233,8 @@ bool frmMain::FileSave() {
         doc.boolNew = false;
         doc.strCurrentFile = doc.fileNameText;
         return WriteOrRestore(before);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         if (!IsCancel(error)) {
             ShowErrorBox(error);
         }
@@ -242,7 +248,8 @@ bool frmMain::FileSaveAs() {
             return true;
         }
         return SaveWithDialog();
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         if (!IsCancel(error)) {
             ShowErrorBox(error);
         }
@@ -255,7 +262,8 @@ void frmMain::OnFileNameBoxDrop(const std::vector<std::string>& paths) {
         if (CheckOpenChangedFile()) {
             OpenFile(paths.front());
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }

@@ -2,9 +2,12 @@
 // sorts and Randomize.
 #include "frmMain.h"
 
+#include "LineBreaks.h"
 #include "ListRebuild.h"
 #include "PlaylistModel.h"
 #include "RuntimeError.h"
+
+#include <optional>
 
 namespace listora {
 
@@ -40,7 +43,8 @@ void frmMain::AddFile() {
         doc.boolEmpty = false;
         doc.intPlayIndex = lstPlayList.NewIndex();
         PlayFile(doc.intPlayIndex);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         if (error.Number() != ErrorNumber::Cancel) {
             ShowErrorBox(error);
         }
@@ -50,10 +54,14 @@ void frmMain::AddFile() {
 void frmMain::AddToList(const std::string& strSongFileNames) {
     try {
         PlaylistModel::Batch batch(*playlistModel_);
+        RefusedNames refused;
         const size_t firstNul = strSongFileNames.find('\0');
         if (firstNul == std::string::npos) {
             doc.strDefaultDir = FolderOf(strSongFileNames, pathStyle_);
-            lstPlayList.AddItem(strSongFileNames);
+            if (refused.Admit(strSongFileNames)) {
+                lstPlayList.AddItem(strSongFileNames);
+            }
+            refused.ThrowIfAny();
             return;
         }
         // Several files: the folder, then each name after a NUL. A root folder already ends in
@@ -67,29 +75,48 @@ void frmMain::AddToList(const std::string& strSongFileNames) {
         size_t start = firstNul + 1;
         while (true) {
             const size_t end = strSongFileNames.find('\0', start);
-            lstPlayList.AddItem(folder + strSongFileNames.substr(start, end - start));
+            std::string path = folder + strSongFileNames.substr(start, end - start);
+            if (refused.Admit(path)) {
+                lstPlayList.AddItem(std::move(path));
+            }
             if (end == std::string::npos) {
                 break;
             }
             start = end + 1;
         }
-    } catch (const RuntimeError& error) {
+        refused.ThrowIfAny();
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
 
 void frmMain::OnPlaylistDrop(const std::vector<std::string>& paths) {
+    // Whatever entered the list stays, plays and marks the document changed, also when a name
+    // was refused or the list filled up; the failure is shown after that.
+    bool added = false;
+    std::optional<RuntimeError> failure;
     try {
         PlaylistModel::Batch batch(*playlistModel_);
+        RefusedNames refused;
         for (const std::string& path : paths) {
-            lstPlayList.AddItem(path);
+            if (refused.Admit(path)) {
+                lstPlayList.AddItem(path);
+                added = true;
+            }
         }
+        refused.ThrowIfAny();
+    } catch (...) {
+        failure = CaughtError();
+    }
+    if (added) {
         int16_t last = lstPlayList.NewIndex();
         PlayFile(last);
         doc.boolChanged = true;
         doc.boolEmpty = false;
-    } catch (const RuntimeError& error) {
-        ShowErrorBox(error);
+    }
+    if (failure) {
+        ShowErrorBox(*failure);
     }
 }
 
@@ -113,23 +140,29 @@ void frmMain::RemoveSelected() {
             // The successor started at its old position; show it where it stands now.
             playlistModel_->Reveal(doc.intPlayIndex);
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
 
 void frmMain::ClearList() {
-    lstPlayList.Clear();
-    player_->SetFileName("");
-    doc.boolChanged = true;
-    doc.boolEmpty = true;
+    try {
+        lstPlayList.Clear();
+        player_->SetFileName("");
+        doc.boolChanged = true;
+        doc.boolEmpty = true;
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
 }
 
 void frmMain::MoveSelectedUp() {
     try {
         PlaylistModel::Batch batch(*playlistModel_);
         MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -138,7 +171,8 @@ void frmMain::MoveSelectedDown() {
     try {
         PlaylistModel::Batch batch(*playlistModel_);
         MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -154,7 +188,8 @@ void frmMain::ReorderAndPlayFirst(const std::function<void()>& reorder) {
         reorder();
         int16_t first = 0;
         PlayFile(first);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }

@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "BoxText.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -32,8 +34,9 @@ MsgAnswer QtMessageBoxes::Show(const QString& text, const QString& title, MsgBut
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     box.setWindowTitle(title);
-    // Texts carry CR LF line breaks; a label breaks lines at LF only.
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Texts carry CR LF line breaks, which a label breaks at LF only, and may be long enough
+    // to take the box minutes to lay out.
+    box.setText(ElidedBoxText(text));
     box.setTextFormat(Qt::PlainText);
     switch (icon) {
     case MsgIcon::None:

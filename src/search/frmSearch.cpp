@@ -180,7 +180,8 @@ void frmSearch::Form_Load() {
         cmdAddAll->setEnabled(false);
         cmdAddSelected->setEnabled(false);
         handOver_.AdjustOnTop(true, main_, this);
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
     }
 }
@@ -226,7 +227,8 @@ void frmSearch::drvDrives_Change(int index) {
     try {
         dirDirectory->SetPath(drvDrives->CurrentFolderOf(index));
         txtDirectory->setText(WithSeparator(dirDirectory->Path()));
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
     }
 }
@@ -234,7 +236,8 @@ void frmSearch::drvDrives_Change(int index) {
 void frmSearch::dirDirectory_Pick(const QString& folder) {
     try {
         dirDirectory->SetPath(folder);
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
         return;
     }

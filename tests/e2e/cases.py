@@ -7,6 +7,7 @@ that prefix.
 
 import argparse
 import configparser
+import os
 import sys
 from pathlib import Path
 
@@ -350,6 +351,41 @@ def case_settings_restore(session):
                                          f"not {stored[key]!r}")
     check(all(abs(restored[i] - placed[i]) <= 2 for i in (2, 3)),
           f"window restored at size {restored[2:]}, stored as {placed[2:]} pixels")
+
+
+def case_bad_settings_and_files(session):
+    # Settings no window could use: a size of 2147483647 twips, a place far off the 1280 x 1024
+    # screen and a play mode that is no number. The box names the setting and its file, the
+    # window comes up on screen with its title bar, and the close writes what it really had.
+    session.settings_path.parent.mkdir(parents=True, exist_ok=True)
+    session.settings_path.write_text(
+        "[Settings]\nVisible=False\nWidth=2147483647\nHeight=2147483647\nTop=32000\n"
+        "Left=32000\nDefaultPath=/\nLoopMode=abc\nAlwaysOnTop=True\n")
+    app = session.start()
+    box = app.wait_window(APP_TITLE)
+    app.key(box, "Return")
+    main = app.wait_main_window()
+    session.wait_frame(main, "the whole window, frame included, on the 1280 x 1024 screen",
+                       lambda rect: rect[0] >= 0 and rect[1] >= 0 and rect[0] + rect[2] <= 1280
+                       and rect[1] + rect[3] <= 1024 and rect[3] > 100)
+    stored, _ = close_and_read_settings(session, app, main)
+    check(stored["LoopMode"] == "0", f'LoopMode={stored["LoopMode"]!r} after the close')
+    app = session.start()
+    main = app.wait_main_window()
+    check(not app.windows(APP_TITLE), "the settings box came back at the second start")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+
+    # A pipe named like a playlist is refused at once instead of waiting for a writer.
+    pipe = session.work / "x.m3u"
+    os.mkfifo(pipe)
+    app = session.start(pipe)
+    box = app.wait_window(APP_TITLE, timeout=10)
+    app.key(box, "Return")
+    app.wait_unmapped(box)
+    failure = app.wait_window(APP_TITLE, exclude=(box,))
+    app.key(failure, "Return")
+    app.wait_main_window()
 
 
 def case_about_takes_on_top(session):

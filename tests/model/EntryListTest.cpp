@@ -151,6 +151,17 @@ TEST(EntryList, SortedListInsertsInCaseInsensitiveCollationOrder) {
               (std::vector<std::string>{"C:\\\\x", "C:\\1", "c:\\a", "C:\\b", "C:\\B"}));
 }
 
+TEST(EntryList, SortedListKeepsEntriesThatAreNotUtf8ApartAndInOrder) {
+    // Latin-1 names beside the UTF-8 spelling of "été", which equals its Latin-1 spelling and
+    // so follows it; "éte" with one accent comes before both. The bytes stay as they were.
+    EntryList list(EntryList::Order::Sorted);
+    Fill(list, {"/m/\xfc.mp3", "/m/\xe9t\xe9.mp3", "/m/\xe0.mp3", "/m/b.mp3",
+                "/m/\xc3\xa9t\xc3\xa9.mp3", "/m/\xe9te.mp3"});
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"/m/\xe0.mp3", "/m/b.mp3", "/m/\xe9te.mp3",
+                                                     "/m/\xe9t\xe9.mp3", "/m/\xc3\xa9t\xc3\xa9.mp3",
+                                                     "/m/\xfc.mp3"}));
+}
+
 TEST(EntryList, SortedListPlacesEachEntryAfterItsEquals) {
     EntryList list(EntryList::Order::Sorted);
     Fill(list, {"x", "B", "a", "b"});
