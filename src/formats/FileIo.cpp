@@ -3,8 +3,10 @@
 #include "Paths.h"
 #include "RuntimeError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +21,7 @@ namespace {
 
 enum class Op { OpenForReading, Read, Write };
 
-// Error 7 and 67 have no name in ErrorNumber; they are the classic numbers all the same.
-constexpr int kOutOfMemory = 7;
+// Error 67 has no name in ErrorNumber; it is the classic number all the same.
 constexpr int kTooManyFiles = 67;
 
 bool FolderExists(const std::string& path) {
@@ -57,7 +58,7 @@ int NumberOf(int err, Op op, const std::string& path) {
     case ENFILE:
         return kTooManyFiles;
     case ENOMEM:
-        return kOutOfMemory;
+        return ErrorNumber::OutOfMemory;
     default: // EACCES, EPERM, EROFS, EISDIR, ELOOP, ...
         return ErrorNumber::PathFileAccessError;
     }
@@ -65,7 +66,7 @@ int NumberOf(int err, Op op, const std::string& path) {
 
 const char* ClassicText(int number) {
     switch (number) {
-    case kOutOfMemory:
+    case ErrorNumber::OutOfMemory:
         return "Out of memory";
     case ErrorNumber::BadFileName:
         return "Bad file name";
@@ -91,8 +92,9 @@ std::string Quoted(const std::string& path) {
 }
 
 [[noreturn]] void Fail(int number, Op op, const std::string& path, const std::string& reason) {
-    const char* verb = op == Op::OpenForReading ? "cannot open " : op == Op::Read ? "cannot read "
-                                                                                  : "cannot write ";
+    const char* verb = op == Op::OpenForReading ? "cannot open "
+                       : op == Op::Read         ? "cannot read "
+                                                : "cannot write ";
     std::string text = std::string(ClassicText(number)) + ": " + verb + Quoted(path);
     if (op == Op::OpenForReading) {
         text += " for reading";
@@ -104,11 +106,62 @@ std::string Quoted(const std::string& path) {
     Fail(NumberOf(err, op, path), op, path, std::strerror(err));
 }
 
-void WriteAll(int fd, std::string_view bytes, const std::string& path) {
+// Why a file that exists cannot be read or written as a playlist, or nullptr when it can.
+const char* RefusedKind(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) {
+        return nullptr;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return "it is a folder";
+    }
+    if (S_ISFIFO(st.st_mode)) {
+        return "it is a pipe, not a file";
+    }
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        return "it is a device, not a file";
+    }
+    if (S_ISSOCK(st.st_mode)) {
+        return "it is a socket, not a file";
+    }
+    return "it is not a regular file";
+}
+
+void RefuseIfNotRegular(const struct stat& st, Op op, const std::string& path) {
+    if (const char* kind = RefusedKind(st)) {
+        Fail(ErrorNumber::PathFileAccessError, op, path, kind);
+    }
+}
+
+// A file descriptor closed when it goes away.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd = -1;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& path) {
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
+        const ssize_t n = ::pwrite(fd, data, left, offset);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -116,8 +169,48 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
             FailErrno(errno, Op::Write, path);
         }
         data += n;
+        offset += n;
         left -= static_cast<size_t>(n);
     }
+}
+
+// Reads up to size bytes at offset, or at the file's position when offset is negative; 0 at
+// the end of the file.
+size_t ReadSome(int fd, char* buffer, size_t size, off_t offset, Op op, const std::string& path) {
+    for (;;) {
+        const ssize_t n = offset < 0 ? ::read(fd, buffer, size) : ::pread(fd, buffer, size, offset);
+        if (n >= 0) {
+            return static_cast<size_t>(n);
+        }
+        if (errno != EINTR) {
+            FailErrno(errno, op, path);
+        }
+    }
+}
+
+// Copies every byte of `from` to `to` from their starts; `to` is cut to the same length.
+void CopyContents(int from, int to, const std::string& path) {
+    char buffer[65536];
+    off_t offset = 0;
+    while (const size_t n = ReadSome(from, buffer, sizeof buffer, offset, Op::Write, path)) {
+        WriteAllAt(to, std::string_view(buffer, n), offset, path);
+        offset += static_cast<off_t>(n);
+    }
+    if (::ftruncate(to, offset) != 0 || ::fsync(to) != 0) {
+        FailErrno(errno, Op::Write, path);
+    }
+}
+
+// A write that would make a file larger than the process may makes the kernel send SIGXFSZ,
+// whose default ends the process; ignored, the write fails with EFBIG and is reported.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = [] {
+        struct sigaction action {};
+        action.sa_handler = SIG_IGN;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGXFSZ, &action, nullptr) == 0;
+    }();
+    (void)ignored;
 }
 
 std::string TemporaryName(const std::string& folder) {
@@ -133,33 +226,47 @@ std::string TemporaryName(const std::string& folder) {
     return folder + name;
 }
 
-// The temporary file of one replacement: removed unless the rename took it.
+bool IsAccessError(int err) {
+    return err == EACCES || err == EPERM || err == EROFS;
+}
+
+// A temporary file: removed when it goes away unless Keep() was called.
 class TemporaryFile {
 public:
-    TemporaryFile(const std::string& folder, const std::string& target) {
+    // Creates a fresh file in folder with the given mode. With quietAccess, a folder this user
+    // may not write gives an empty object instead of a failure.
+    TemporaryFile(const std::string& folder, mode_t mode, const std::string& target,
+                  bool quietAccess) {
         for (int attempt = 0; attempt < 100; ++attempt) {
             name_ = TemporaryName(folder);
-            fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd_ = OpenRetrying(name_.c_str(), O_RDWR | O_CREAT | O_EXCL, mode);
             if (fd_ >= 0) {
                 return;
             }
             if (errno != EEXIST) {
-                FailErrno(errno, Op::Write, target);
+                const int err = errno;
+                name_.clear();
+                if (quietAccess && IsAccessError(err)) {
+                    return;
+                }
+                FailErrno(err, Op::Write, target);
             }
         }
+        name_.clear();
         FailErrno(EEXIST, Op::Write, target);
     }
     ~TemporaryFile() {
         if (fd_ >= 0) {
             ::close(fd_);
         }
-        if (!renamed_) {
+        if (!kept_ && !name_.empty()) {
             ::unlink(name_.c_str());
         }
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
+    explicit operator bool() const { return fd_ >= 0; }
     int Fd() const { return fd_; }
     const std::string& Name() const { return name_; }
 
@@ -171,113 +278,50 @@ public:
             FailErrno(errno, Op::Write, target);
         }
     }
-    void Renamed() { renamed_ = true; }
+    void Keep() { kept_ = true; }
 
 private:
     std::string name_;
     int fd_ = -1;
-    bool renamed_ = false;
+    bool kept_ = false;
 };
 
 void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd); // best effort: the rename is done, the data is on the disk
         ::close(fd);
     }
 }
 
-} // namespace
-
-InputFile::InputFile(const std::string& path) : path_(path) {
-    if (path.empty()) {
-        Fail(ErrorNumber::BadFileName, Op::OpenForReading, path_, "the name is empty");
-    }
-    do {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) {
-        FailErrno(errno, Op::OpenForReading, path_);
-    }
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        const int err = errno;
-        ::close(fd_);
-        FailErrno(err, Op::OpenForReading, path_);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd_);
-        Fail(ErrorNumber::PathFileAccessError, Op::OpenForReading, path_, "it is a folder");
-    }
-    sizeHint_ = S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : 0;
-}
-
-InputFile::~InputFile() {
-    ::close(fd_);
-}
-
-FileBytes InputFile::ReadAll() {
-    // One byte more than the size, so that the end of the file shows in the second read.
-    size_t capacity = static_cast<size_t>(sizeHint_) + 1;
-    std::unique_ptr<char[]> buffer(new char[capacity]);
-    size_t filled = 0;
-    for (;;) {
-        if (filled == capacity) { // the file grew, or its size was unknown
-            const size_t larger = capacity < 65536 ? 65536 : capacity * 2;
-            std::unique_ptr<char[]> grown(new char[larger]);
-            std::memcpy(grown.get(), buffer.get(), filled);
-            buffer = std::move(grown);
-            capacity = larger;
+// The file that writing to path writes: path itself, or the end of its chain of symbolic links
+// (which need not exist yet: a dangling link names the file to create).
+std::string LinkTarget(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return current;
         }
-        const ssize_t n = ::read(fd_, buffer.get() + filled, capacity - filled);
+        std::string destination(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), destination.data(), destination.size());
         if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            FailErrno(errno, Op::Read, path_);
+            FailErrno(errno, Op::Write, path);
         }
-        if (n == 0) {
-            break;
+        destination.resize(static_cast<size_t>(n));
+        if (destination.empty() || destination.front() != '/') {
+            destination = FolderOf(current, PathStyle::Posix) + destination;
         }
-        filled += static_cast<size_t>(n);
+        current = std::move(destination);
     }
-    return FileBytes(std::move(buffer), filled);
+    FailErrno(ELOOP, Op::Write, path);
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-    // A link is followed: the file it names is replaced, the link stays a link.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    }
-    bool exists = false;
-    if (::stat(target.c_str(), &st) == 0) {
-        exists = true;
-        if (S_ISDIR(st.st_mode)) {
-            Fail(ErrorNumber::PathFileAccessError, Op::Write, path, "it is a folder");
-        }
-        if (!S_ISREG(st.st_mode)) {
-            Fail(ErrorNumber::PathFileAccessError, Op::Write, path, "it is not a regular file");
-        }
-    } else if (errno != ENOENT) {
-        FailErrno(errno, Op::Write, path);
-    }
-
+// A new file: written beside its place under a temporary name and renamed into it.
+void WriteNewFile(const std::string& target, const std::string& path, std::string_view bytes) {
     const std::string folder = FolderOf(target, PathStyle::Posix);
-    TemporaryFile temp(folder, path);
-    if (exists) {
-        // The new file takes the place of the old one: same permission bits, same owner where
-        // we may set it. Failures here leave the temporary file's defaults, nothing worse.
-        (void)::fchmod(temp.Fd(), st.st_mode & 07777);
-        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-            (void)::fchown(temp.Fd(), st.st_uid, st.st_gid);
-        }
-    }
-    WriteAll(temp.Fd(), bytes, path);
+    TemporaryFile temp(folder, 0666, path, false);
+    WriteAllAt(temp.Fd(), bytes, 0, path);
     if (::fsync(temp.Fd()) != 0) {
         FailErrno(errno, Op::Write, path);
     }
@@ -285,8 +329,194 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     if (::rename(temp.Name().c_str(), target.c_str()) != 0) {
         FailErrno(errno, Op::Write, path);
     }
-    temp.Renamed();
+    temp.Keep();
     SyncFolder(folder);
+}
+
+// The atomic replacement of an existing file with one name; false, with nothing changed, where
+// it would not keep the file's owner or the folder may not be written.
+bool ReplaceAtomically(const std::string& target, const struct stat& old, const std::string& path,
+                       std::string_view bytes) {
+    const std::string folder = FolderOf(target, PathStyle::Posix);
+    TemporaryFile temp(folder, 0600, path, true);
+    if (!temp) {
+        return false;
+    }
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(temp.Fd(), old.st_uid, old.st_gid) != 0) {
+        return false;
+    }
+    if (::fchmod(temp.Fd(), old.st_mode & 07777) != 0) {
+        FailErrno(errno, Op::Write, path);
+    }
+    WriteAllAt(temp.Fd(), bytes, 0, path);
+    if (::fsync(temp.Fd()) != 0) {
+        FailErrno(errno, Op::Write, path);
+    }
+    temp.Close(path);
+    if (::rename(temp.Name().c_str(), target.c_str()) != 0) {
+        if (IsAccessError(errno)) { // a sticky folder keeps others' files from being replaced
+            return false;
+        }
+        FailErrno(errno, Op::Write, path);
+    }
+    temp.Keep();
+    SyncFolder(folder);
+    return true;
+}
+
+// The folder for the copy of a file's old bytes: the file's own, else the temporary folder.
+std::string TemporaryFolder() {
+    const char* dir = std::getenv("TMPDIR");
+    std::string folder = dir && *dir ? dir : "/tmp";
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+// Writes the file in place. Its old bytes are first copied to a flushed temporary file, which
+// puts them back when the write fails half way; if even that fails, the copy stays and the
+// error names it.
+void WriteInPlace(int fd, const std::string& target, const struct stat& old,
+                  const std::string& path, std::string_view bytes) {
+    const Descriptor source(OpenRetrying(target.c_str(), O_RDONLY | O_NONBLOCK));
+    if (source.Get() < 0) {
+        Fail(NumberOf(errno, Op::Write, path), Op::Write, path,
+             std::string("its previous contents cannot be read to keep them safe: ") +
+                 std::strerror(errno));
+    }
+    TemporaryFile backup(FolderOf(target, PathStyle::Posix), 0600, path, true);
+    std::unique_ptr<TemporaryFile> elsewhere;
+    if (!backup) {
+        elsewhere = std::make_unique<TemporaryFile>(TemporaryFolder(), 0600, path, false);
+    }
+    TemporaryFile& copy = backup ? backup : *elsewhere;
+    CopyContents(source.Get(), copy.Fd(), path);
+    try {
+#ifdef FALLOC_FL_KEEP_SIZE
+        // Room for the new bytes first, so that a full disk mostly fails before any change.
+        if (bytes.size() > static_cast<size_t>(old.st_size) &&
+            ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS) {
+            FailErrno(errno, Op::Write, path);
+        }
+#endif
+        WriteAllAt(fd, bytes, 0, path);
+        if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+            FailErrno(errno, Op::Write, path);
+        }
+    } catch (const RuntimeError& error) {
+        try {
+            CopyContents(copy.Fd(), fd, path);
+        } catch (const RuntimeError&) {
+            copy.Keep();
+            throw RuntimeError(error.Number(), error.Description() +
+                                                   "; the previous contents are kept in \"" +
+                                                   copy.Name() + "\"");
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+InputFile::InputFile(const std::string& path, uint64_t maxBytes)
+    : path_(path), maxBytes_(maxBytes) {
+    if (path.empty()) {
+        Fail(ErrorNumber::BadFileName, Op::OpenForReading, path_, "the name is empty");
+    }
+    // Looked at before opening: opening a pipe waits for a writer, and opening a device may act
+    // on it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        FailErrno(errno, Op::OpenForReading, path_);
+    }
+    RefuseIfNotRegular(st, Op::OpenForReading, path_);
+    // Without waiting all the same, should the name have been swapped for a pipe meanwhile.
+    fd_ = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd_ < 0) {
+        FailErrno(errno, Op::OpenForReading, path_);
+    }
+    if (::fstat(fd_, &st) != 0) {
+        const int err = errno;
+        ::close(fd_);
+        FailErrno(err, Op::OpenForReading, path_);
+    }
+    if (RefusedKind(st)) {
+        ::close(fd_);
+        RefuseIfNotRegular(st, Op::OpenForReading, path_);
+    }
+    size_ = static_cast<uint64_t>(st.st_size);
+    if (size_ > maxBytes_) {
+        ::close(fd_);
+        FailTooLarge(size_);
+    }
+}
+
+InputFile::~InputFile() {
+    ::close(fd_);
+}
+
+void InputFile::FailTooLarge(uint64_t size) const {
+    const std::string measure = size > maxBytes_
+                                    ? std::to_string(size) + " bytes long"
+                                    : "longer than " + std::to_string(maxBytes_) + " bytes";
+    throw RuntimeError(ErrorNumber::Overflow,
+                       "Overflow: \"" + path_ + "\" is " + measure +
+                           ", more than any playlist of 32767 entries can be (" +
+                           std::to_string(maxBytes_) + " bytes); it is not read");
+}
+
+FileBytes InputFile::ReadAll() {
+    // One byte more than the size, so that the end of the file shows in the second read; the
+    // size of some files (those of /proc) is 0 whatever they hold.
+    size_t capacity = static_cast<size_t>(size_) + 1;
+    std::unique_ptr<char[]> buffer(new char[capacity]);
+    size_t filled = 0;
+    for (;;) {
+        if (filled == capacity) {
+            if (filled > maxBytes_) {
+                FailTooLarge(filled);
+            }
+            const size_t larger =
+                std::min<uint64_t>(std::max<size_t>(65536, capacity * 2), maxBytes_ + 1);
+            std::unique_ptr<char[]> grown(new char[larger]);
+            std::memcpy(grown.get(), buffer.get(), filled);
+            buffer = std::move(grown);
+            capacity = larger;
+        }
+        const size_t n =
+            ReadSome(fd_, buffer.get() + filled, capacity - filled, -1, Op::Read, path_);
+        if (n == 0) {
+            break;
+        }
+        filled += n;
+    }
+    return FileBytes(std::move(buffer), filled);
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    IgnoreFileSizeSignal();
+    const std::string target = LinkTarget(path);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            FailErrno(errno, Op::Write, path);
+        }
+        WriteNewFile(target, path, bytes);
+        return;
+    }
+    RefuseIfNotRegular(st, Op::Write, path);
+    // The file itself must be writable: the rename would replace a protected file all the same.
+    const Descriptor file(OpenRetrying(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0) {
+        FailErrno(errno, Op::Write, path);
+    }
+    if (st.st_nlink == 1 && ReplaceAtomically(target, st, path, bytes)) {
+        return;
+    }
+    WriteInPlace(file.Get(), target, st, path, bytes);
 }
 
 } // namespace listora

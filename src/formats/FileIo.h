@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,28 +24,40 @@ private:
     size_t size_ = 0;
 };
 
-// A file opened for reading; closed when the object goes away.
+// A regular file opened for reading; closed when the object goes away.
 class InputFile {
 public:
-    // Opens path for reading. Fails for a missing file, a folder, an unreadable file.
-    explicit InputFile(const std::string& path);
+    // Opens path for reading without ever waiting on it. Fails, before reading a byte, for a
+    // missing or unreadable file, for anything that is not a regular file (a folder, a pipe, a
+    // device, a socket) and for a file larger than maxBytes.
+    InputFile(const std::string& path, uint64_t maxBytes);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // Every byte from the current position to the end of the file, read at once.
+    // Every byte of the file, read at once. Fails when the file grew beyond maxBytes.
     FileBytes ReadAll();
 
 private:
+    [[noreturn]] void FailTooLarge(uint64_t size) const;
+
     std::string path_;
     int fd_ = -1;
-    long long sizeHint_ = 0;
+    uint64_t size_ = 0;
+    uint64_t maxBytes_ = 0;
 };
 
-// Replaces the file at path by bytes atomically: the bytes go to a fresh temporary file in the
-// same folder, which is flushed to the disk and renamed over path. A symbolic link is followed,
-// so the file it names is replaced and the link stays. An existing file keeps its permission
-// bits. On any failure the previous file is as it was and the temporary file is gone.
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// Replaces the contents of the file at path by bytes, so that a failure at any point leaves the
+// previous contents as they were and is reported (the file-size signal is ignored, so a size
+// limit fails like a full disk).
+//
+// Symbolic links are followed: the file they name is written and the links stay; a dangling
+// link creates the file it names. A file the user may not write is refused (75, "Permission
+// denied") and left untouched; so is anything that is not a regular file. Wherever it can, the
+// replacement is atomic: a temporary file beside the real one, flushed and renamed over it, with
+// the old file's mode and owner. Where a rename would lose something (further hard links, an
+// owner this user cannot give, a folder this user may not write), the file is written in place
+// after a flushed copy of its old bytes, which puts them back if the write fails.
+void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 } // namespace listora

@@ -1,6 +1,8 @@
 #include "PlaylistFormat.h"
 
 #include "FileIo.h"
+#include "LineBreaks.h"
+#include "PlaylistSize.h"
 #include "RuntimeError.h"
 
 #include <charconv>
@@ -233,7 +235,7 @@ ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, Path
 
 std::optional<ParsedPlaylist> ReadPlaylist(const std::string& path, PathStyle style) {
     // As the text does it: open first, then look at the ending.
-    InputFile file(path);
+    InputFile file(path, kMaxPlaylistBytes);
     const std::optional<PlaylistFormat> format = FormatOfPath(path);
     if (!format) {
         return std::nullopt;
@@ -270,7 +272,8 @@ PlaylistFormat WritableFormatOfPath(std::string_view path) {
 
 void WritePlaylist(const std::string& path, const EntryList& list) {
     const PlaylistFormat format = WritableFormatOfPath(path);
-    ReplaceFileAtomically(path, RenderPlaylist(list, format));
+    RefuseLineBreaks(list, path);
+    ReplaceFileContents(path, RenderPlaylist(list, format));
 }
 
 } // namespace listora

@@ -42,9 +42,9 @@ std::string RenderPlaylist(const std::vector<std::string>& entries, PlaylistForm
 // shorter than three characters.
 PlaylistFormat WritableFormatOfPath(std::string_view path);
 
-// Writes the list to path in the format of its ending, replacing the file atomically. Fails
-// (RuntimeError) for an ending that names no format, without writing anything, and for any
-// write failure, leaving the previous file as it was.
+// Writes the list to path in the format of its ending (see ReplaceFileContents). Fails
+// (RuntimeError) for an ending that names no format and for an entry holding a line break,
+// without writing anything, and for any write failure, leaving the previous file as it was.
 void WritePlaylist(const std::string& path, const EntryList& list);
 
 } // namespace listora

@@ -2,6 +2,8 @@
 
 #include <QUndoCommand>
 
+#include <new>
+
 namespace listora {
 
 // One recorded step with the marks of the list before and after it. The command has already
@@ -51,21 +53,36 @@ EditHistory::EditHistory(EntryList& list, DocumentState& doc) : list_(list), doc
 }
 
 EditHistory::Before EditHistory::Note() const {
-    return {SelectedMarks(list_), doc_.boolEmpty, {}, {}};
+    try {
+        return {SelectedMarks(list_), doc_.boolEmpty, {}, {}};
+    } catch (const std::bad_alloc&) {
+        Before unnoted;
+        unnoted.noted = false;
+        return unnoted;
+    }
 }
 
 EditHistory::Before EditHistory::NoteRemoving(bool everyEntry) const {
     Before before = Note();
-    for (int i = 0; i < list_.ListCount(); ++i) {
-        if (everyEntry || before.selected[i]) {
-            before.removing.push_back(static_cast<int16_t>(i));
-            before.removed.push_back(CopyEntry(list_, i));
+    try {
+        for (int i = 0; before.noted && i < list_.ListCount(); ++i) {
+            if (everyEntry || before.selected[i]) {
+                before.removing.push_back(static_cast<int16_t>(i));
+                before.removed.push_back(CopyEntry(list_, i));
+            }
         }
+    } catch (const std::bad_alloc&) {
+        before = Before();
+        before.noted = false;
     }
     return before;
 }
 
 void EditHistory::RecordAppend(Before before) {
+    if (!before.noted) {
+        stack_.clear(); // a change the history does not know of: its steps no longer fit
+        return;
+    }
     const int countBefore = static_cast<int>(before.selected.size());
     if (list_.ListCount() > countBefore) {
         Push(MakeAppendStep(countBefore), std::move(before), false);
@@ -73,13 +90,19 @@ void EditHistory::RecordAppend(Before before) {
 }
 
 void EditHistory::RecordReorder(Before before, const std::vector<int>& order) {
+    if (!before.noted) {
+        stack_.clear();
+        return;
+    }
     if (std::unique_ptr<ListStep> step = MakeReorderStep(order)) {
         Push(std::move(step), std::move(before), doc_.boolEmpty);
     }
 }
 
 void EditHistory::RecordRemoval(Before before) {
-    if (!before.removing.empty()) {
+    if (!before.noted) {
+        stack_.clear();
+    } else if (!before.removing.empty()) {
         std::unique_ptr<ListStep> step =
             MakeRemovalStep(std::move(before.removing), std::move(before.removed));
         Push(std::move(step), std::move(before), doc_.boolEmpty);
@@ -87,9 +110,13 @@ void EditHistory::RecordRemoval(Before before) {
 }
 
 void EditHistory::Push(std::unique_ptr<ListStep> step, Before before, bool emptyAfter) {
-    Marks from{std::move(before.selected), before.empty};
-    Marks to{SelectedMarks(list_), emptyAfter};
-    stack_.push(new Command(*this, std::move(step), std::move(from), std::move(to))); // owned
+    try {
+        Marks from{std::move(before.selected), before.empty};
+        Marks to{SelectedMarks(list_), emptyAfter};
+        stack_.push(new Command(*this, std::move(step), std::move(from), std::move(to))); // owned
+    } catch (const std::bad_alloc&) {
+        stack_.clear();
+    }
 }
 
 void EditHistory::Apply(ListStep& step, bool redo, const Marks& from, const Marks& to) {

@@ -26,12 +26,14 @@ public:
         bool empty = true;
         std::vector<int16_t> removing; // removals: the positions about to go, and their copies
         Entries removed;
+        bool noted = true; // false when memory ran out: the change cannot be recorded
     };
 
     EditHistory(EntryList& list, DocumentState& doc);
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
+    // None of these throws: when memory runs out the history is dropped instead.
     Before Note() const;
     // Before a removal of the selected entries, or of every entry.
     Before NoteRemoving(bool everyEntry) const;

@@ -4,10 +4,12 @@
 
 #include <QItemSelectionModel>
 
+#include <algorithm>
+
 namespace listora {
 
 PlaylistModel::PlaylistModel(EntryList& list, QObject* parent)
-    : QAbstractListModel(parent), list_(list) {
+    : QAbstractListModel(parent), list_(list), shown_(list.ListCount()) {
     list_.SetObserver(this);
 }
 
@@ -16,18 +18,27 @@ PlaylistModel::~PlaylistModel() {
 }
 
 int PlaylistModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : list_.ListCount();
+    return parent.isValid() ? 0 : shown_;
 }
 
 QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const std::string& text = list_.List(index.row());
+    int row = index.row();
+    // The list changes before the view hears of it: until the view has taken an insertion or a
+    // removal in, its rows past the change stand where the list had them.
+    if (pendingCount_ != 0 && row >= pendingFirst_) {
+        if (pendingCount_ < 0 && row < pendingFirst_ - pendingCount_) {
+            return {}; // an entry that is already gone
+        }
+        row += pendingCount_;
+    }
+    const std::string& text = list_.List(row);
     if (role == Qt::DisplayRole) {
         return EntryText(text);
     }
-    const EntryMarks marks{playingRow_ && index.row() == playingRow_(),
+    const EntryMarks marks{playingRow_ && row == playingRow_(),
                            missing_ && missing_->count(text) > 0};
     return EntryMarkData(marks, role);
 }
@@ -81,30 +92,69 @@ void PlaylistModel::Attach(QItemSelectionModel* selection) {
     Refresh();
 }
 
+void PlaylistModel::Reveal(int row) {
+    if (batchDepth_ > 0) {
+        revealRow_ = row;
+        return;
+    }
+    emit RevealRequested(index(row));
+}
+
 PlaylistModel::Batch::Batch(PlaylistModel& model) : model_(model) {
     ++model_.batchDepth_;
 }
 
 PlaylistModel::Batch::~Batch() {
     if (--model_.batchDepth_ == 0) {
-        if (model_.dirty_) {
-            model_.Refresh();
-        }
+        model_.EndBatch();
         model_.PlayingMayHaveChanged();
     }
 }
 
 void PlaylistModel::EntriesChanged() {
     if (batchDepth_ > 0) {
-        dirty_ = true;
+        Touch(0);
         return;
     }
     Refresh();
 }
 
+void PlaylistModel::EntriesInserted(int first, int count) {
+    Follow(first, count);
+}
+
+void PlaylistModel::EntriesRemoved(int first, int count) {
+    Follow(first, -count);
+}
+
+// One insertion (change > 0) or removal (change < 0) of entries at `first`.
+void PlaylistModel::Follow(int first, int change) {
+    if (batchDepth_ > 0) {
+        Touch(first);
+        return;
+    }
+    syncing_ = true;
+    pendingFirst_ = first;
+    pendingCount_ = change;
+    if (change > 0) {
+        beginInsertRows(QModelIndex(), first, first + change - 1);
+    } else {
+        beginRemoveRows(QModelIndex(), first, first - change - 1);
+    }
+    shown_ += change;
+    pendingCount_ = 0;
+    if (change > 0) {
+        endInsertRows();
+    } else {
+        endRemoveRows();
+    }
+    SyncCurrent();
+    syncing_ = false;
+}
+
 void PlaylistModel::SelectionChanged(int index) {
     if (batchDepth_ > 0) {
-        dirty_ = true;
+        selectionDirty_ = true;
         return;
     }
     if (syncing_ || !selection_) {
@@ -116,31 +166,80 @@ void PlaylistModel::SelectionChanged(int index) {
     syncing_ = false;
 }
 
+void PlaylistModel::Touch(int first) {
+    touchedFirst_ = touchedFirst_ < 0 ? first : std::min(touchedFirst_, first);
+}
+
+// A rebuild takes every entry out and puts them back, so the changes inside a batch are reported
+// as what they add up to: rows gained or lost at the end, and new data from the first row that
+// was touched on. A reset instead would throw the view back to the top.
+void PlaylistModel::EndBatch() {
+    syncing_ = true;
+    const int before = shown_;
+    const int count = list_.ListCount();
+    if (count > shown_) {
+        beginInsertRows(QModelIndex(), shown_, count - 1);
+        shown_ = count;
+        endInsertRows();
+    } else if (count < shown_) {
+        beginRemoveRows(QModelIndex(), count, shown_ - 1);
+        shown_ = count;
+        endRemoveRows();
+    }
+    const int kept = std::min(before, count);
+    if (touchedFirst_ >= 0 && touchedFirst_ < kept) {
+        emit dataChanged(index(touchedFirst_), index(kept - 1), {Qt::DisplayRole});
+    }
+    if (touchedFirst_ >= 0 || selectionDirty_) {
+        SyncSelection();
+    }
+    SyncCurrent();
+    touchedFirst_ = -1;
+    selectionDirty_ = false;
+    syncing_ = false;
+    if (revealRow_ >= 0) {
+        const int row = revealRow_;
+        revealRow_ = -1;
+        emit RevealRequested(index(row));
+    }
+}
+
 void PlaylistModel::Refresh() {
-    dirty_ = false;
     syncing_ = true;
     beginResetModel();
+    shown_ = list_.ListCount();
     endResetModel();
-    if (selection_) {
-        QItemSelection selection;
-        const int count = list_.ListCount();
-        for (int i = 0; i < count; ++i) {
-            if (!list_.Selected(i)) {
-                continue;
-            }
-            int last = i;
-            while (last + 1 < count && list_.Selected(last + 1)) {
-                ++last;
-            }
-            selection.select(index(i), index(last));
-            i = last;
-        }
-        selection_->select(selection, QItemSelectionModel::ClearAndSelect);
-        if (list_.ListIndex() >= 0) {
-            selection_->setCurrentIndex(index(list_.ListIndex()), QItemSelectionModel::NoUpdate);
-        }
-    }
+    SyncSelection();
+    SyncCurrent();
     syncing_ = false;
+}
+
+void PlaylistModel::SyncSelection() {
+    if (!selection_) {
+        return;
+    }
+    QItemSelection selection;
+    const int count = list_.ListCount();
+    for (int i = 0; i < count; ++i) {
+        if (!list_.Selected(i)) {
+            continue;
+        }
+        int last = i;
+        while (last + 1 < count && list_.Selected(last + 1)) {
+            ++last;
+        }
+        selection.select(index(i), index(last));
+        i = last;
+    }
+    selection_->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+// The caret is the list's; the view's current index follows it without moving the view.
+void PlaylistModel::SyncCurrent() {
+    const int caret = list_.ListIndex();
+    if (selection_ && caret >= 0 && selection_->currentIndex().row() != caret) {
+        selection_->setCurrentIndex(index(caret), QItemSelectionModel::NoUpdate);
+    }
 }
 
 void PlaylistModel::OnViewSelectionChanged(const QItemSelection& selected,

@@ -50,6 +50,19 @@ void PlaylistView::ShowListItemTip(const QPoint& position) {
     listora::ShowListItemTip(this, position);
 }
 
+void PlaylistView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Only the user's own moves of the focus scroll the list: when the program moves it (a
+    // rebuild puts the caret back on the first entry) the view stays where the user left it.
+    const auto* playlist = qobject_cast<const PlaylistModel*>(model());
+    if (playlist && playlist->Syncing() && hasAutoScroll()) {
+        setAutoScroll(false);
+        QListView::currentChanged(current, previous);
+        setAutoScroll(true);
+        return;
+    }
+    QListView::currentChanged(current, previous);
+}
+
 void PlaylistView::mouseMoveEvent(QMouseEvent* event) {
     ShowListItemTip(event->position().toPoint());
     QListView::mouseMoveEvent(event);

@@ -73,12 +73,35 @@ QPixmap DrawFallback(int image, const QColor& color) {
         p.drawEllipse(2, 2, 8, 8);
         p.drawLine(9, 9, 14, 14);
         break;
-    default: // exit: a door with an arrow
+    case 11: // exit: a door with an arrow
         p.drawRect(2, 1, 8, 14);
         p.drawLine(7, 8, 15, 8);
         break;
+    default: { // play mode: two arrows going round
+        p.drawArc(2, 3, 12, 10, 30 * 16, 150 * 16);
+        p.drawArc(2, 3, 12, 10, 210 * 16, 150 * 16);
+        QPainterPath heads;
+        heads.moveTo(13, 2);
+        heads.lineTo(15, 7);
+        heads.lineTo(10, 7);
+        heads.closeSubpath();
+        heads.moveTo(3, 14);
+        heads.lineTo(1, 9);
+        heads.lineTo(6, 9);
+        heads.closeSubpath();
+        p.fillPath(heads, color);
+        break;
+    }
     }
     return pixmap;
+}
+
+QIcon ThemedOrDrawn(const char* themeName, int image, const QColor& color) {
+    const QIcon themed = QIcon::fromTheme(QString::fromLatin1(themeName));
+    if (!themed.isNull()) {
+        return themed;
+    }
+    return QIcon(DrawFallback(image, color));
 }
 
 } // namespace
@@ -88,11 +111,12 @@ QIcon ToolbarIcon(int image) {
         return {};
     }
     const IconDef& def = kIcons[image - 1];
-    const QIcon themed = QIcon::fromTheme(QString::fromLatin1(def.themeName));
-    if (!themed.isNull()) {
-        return themed;
-    }
-    return QIcon(DrawFallback(image, def.color));
+    return ThemedOrDrawn(def.themeName, image, def.color);
+}
+
+QIcon PlayModeIcon() {
+    constexpr int kPlayModeImage = 12; // drawn after the list's eleven
+    return ThemedOrDrawn("media-playlist-repeat", kPlayModeImage, QColor(0x00, 0x69, 0x5c));
 }
 
 } // namespace listora

@@ -8,4 +8,7 @@ namespace listora {
 // here when the theme has none, so every button has a picture on a bare machine.
 QIcon ToolbarIcon(int image);
 
+// The small picture of the play-mode drop-down, which has no image of its own in the list.
+QIcon PlayModeIcon();
+
 } // namespace listora

@@ -16,6 +16,7 @@
 #include "PlaylistView.h"
 #include "RuntimeError.h"
 #include "ToolbarIcons.h"
+#include "ToolbarStyle.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -173,8 +174,7 @@ void frmMain::BuildToolbar() {
             }
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
-            button->setText(QString::fromLatin1(def.key));
-            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            button->setIcon(PlayModeIcon());
             action = tbrToolBar->addWidget(button);
         } else {
             action = tbrToolBar->addAction(ToolbarIcon(def.image), QString());
@@ -193,6 +193,7 @@ void frmMain::BuildToolbar() {
     // Button 11 shows the player view as pressed or not; the click itself toggles the view.
     ToolAction(11)->setCheckable(true);
     ToolButton(12)->setToolTip(QStringLiteral("LoopMode"));
+    MakeCompact(tbrToolBar);
 }
 
 QAction* frmMain::ToolAction(int position) const {
@@ -225,6 +226,8 @@ void frmMain::BuildControls() {
     lstPlayListView->setModel(playlistModel_);
     playlistModel_->Attach(lstPlayListView->selectionModel());
     playlistModel_->SetPlayingRow([this] { return PlayingRow(); });
+    connect(playlistModel_, &PlaylistModel::RevealRequested, lstPlayListView,
+            [this](const QModelIndex& index) { lstPlayListView->scrollTo(index); });
     mpPlayerArea = player_->View();
     mpPlayerArea->setParent(central);
 }
@@ -280,8 +283,10 @@ void frmMain::PlayFile(int16_t& intIndex) {
             PlayEntry(lstPlayList, *player_, intIndex, doc.intPlayIndex, pathStyle_);
         if (result.played) {
             setWindowTitle(EntryText(result.title));
+            playlistModel_->Reveal(intIndex);
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -305,7 +310,8 @@ void frmMain::OnEndOfStream() {
             PlayFile(doc.intPlayIndex);
             break;
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }

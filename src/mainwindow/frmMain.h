@@ -193,6 +193,11 @@ private:
     bool PlayerViewChecked() const;
     void SetPlayerView(bool shown);
     void ApplyControlsGeometry();
+    QRect AvailableArea() const;
+    QSize FrameSize() const;
+    void RestoreWindowSizeTwips(double width, double height);
+    void RestoreWindowPlace(QPoint place);
+    int32_t StoredNumber(const char* key, const std::string& value, int bits);
     MsgAnswer AskSaveOpenFile();
     bool SavePromptLetsGoOn();
     bool RefuseEmptyList();

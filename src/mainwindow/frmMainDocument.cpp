@@ -43,7 +43,8 @@ void frmMain::Load(const std::string& commandLine) {
             OpenFile(doc.strCurrentFile);
         }
         GetRegistrySettings();
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -106,7 +107,8 @@ void frmMain::FileNew() {
         history_->Reset();
         SetFileNameText("Untitled");
         player_->SetFileName("");
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -125,7 +127,8 @@ void frmMain::MenuFileOpen() {
         doc.strDefaultDir = FolderOf(doc.strCurrentFile, pathStyle_);
         player_->SetFileName("");
         OpenFile(doc.strCurrentFile);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         if (!IsCancel(error)) {
             ShowErrorBox(error);
         }
@@ -167,7 +170,8 @@ bool frmMain::ReadFile() {
             lstPlayList.AddItem(entry);
         }
         return true;
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
         return false;
     }
@@ -177,7 +181,8 @@ bool frmMain::WriteFile() {
     try {
         WritePlaylist(doc.strCurrentFile, lstPlayList);
         return true;
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
         return false;
     }
@@ -232,7 +237,8 @@ bool frmMain::FileSave() {
         doc.boolNew = false;
         doc.strCurrentFile = doc.fileNameText;
         return MarkSaved(WriteOrRestore(before), false);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         if (!IsCancel(error)) {
             ShowErrorBox(error);
         }
@@ -246,7 +252,8 @@ bool frmMain::FileSaveAs() {
             return true;
         }
         return MarkSaved(SaveWithDialog(), true);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         if (!IsCancel(error)) {
             ShowErrorBox(error);
         }
@@ -259,7 +266,8 @@ void frmMain::OnFileNameBoxDrop(const std::vector<std::string>& paths) {
         if (CheckOpenChangedFile()) {
             OpenFile(paths.front());
         }
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }

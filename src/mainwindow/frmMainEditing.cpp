@@ -3,9 +3,12 @@
 #include "frmMain.h"
 
 #include "EditHistory.h"
+#include "LineBreaks.h"
 #include "ListRebuild.h"
 #include "PlaylistModel.h"
 #include "RuntimeError.h"
+
+#include <optional>
 
 namespace listora {
 
@@ -44,7 +47,8 @@ void frmMain::AddFile() {
         PlayFile(doc.intPlayIndex);
         history_->RecordAppend(std::move(before));
         CheckMissingFiles();
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         if (error.Number() != ErrorNumber::Cancel) {
             ShowErrorBox(error);
         }
@@ -54,10 +58,14 @@ void frmMain::AddFile() {
 void frmMain::AddToList(const std::string& strSongFileNames) {
     try {
         PlaylistModel::Batch batch(*playlistModel_);
+        RefusedNames refused;
         const size_t firstNul = strSongFileNames.find('\0');
         if (firstNul == std::string::npos) {
             doc.strDefaultDir = FolderOf(strSongFileNames, pathStyle_);
-            lstPlayList.AddItem(strSongFileNames);
+            if (refused.Admit(strSongFileNames)) {
+                lstPlayList.AddItem(strSongFileNames);
+            }
+            refused.ThrowIfAny();
             return;
         }
         // Several files: the folder, then each name after a NUL. A root folder already ends in
@@ -71,30 +79,49 @@ void frmMain::AddToList(const std::string& strSongFileNames) {
         size_t start = firstNul + 1;
         while (true) {
             const size_t end = strSongFileNames.find('\0', start);
-            lstPlayList.AddItem(folder + strSongFileNames.substr(start, end - start));
+            std::string path = folder + strSongFileNames.substr(start, end - start);
+            if (refused.Admit(path)) {
+                lstPlayList.AddItem(std::move(path));
+            }
             if (end == std::string::npos) {
                 break;
             }
             start = end + 1;
         }
-    } catch (const RuntimeError& error) {
+        refused.ThrowIfAny();
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
 
 void frmMain::OnPlaylistDrop(const std::vector<std::string>& paths) {
     EditHistory::Before before = history_->Note();
+    // Whatever entered the list stays, plays and marks the document changed, also when a name
+    // was refused or the list filled up; the failure is shown after that.
+    bool added = false;
+    std::optional<RuntimeError> failure;
     try {
         PlaylistModel::Batch batch(*playlistModel_);
+        RefusedNames refused;
         for (const std::string& path : paths) {
-            lstPlayList.AddItem(path);
+            if (refused.Admit(path)) {
+                lstPlayList.AddItem(path);
+                added = true;
+            }
         }
+        refused.ThrowIfAny();
+    } catch (...) {
+        failure = CaughtError();
+    }
+    if (added) {
         int16_t last = lstPlayList.NewIndex();
         PlayFile(last);
         doc.boolChanged = true;
         doc.boolEmpty = false;
-    } catch (const RuntimeError& error) {
-        ShowErrorBox(error);
+    }
+    if (failure) {
+        ShowErrorBox(*failure);
     }
     history_->RecordAppend(std::move(before));
     CheckMissingFiles();
@@ -118,18 +145,27 @@ void frmMain::RemoveSelected() {
         }
         RemovePlanned(lstPlayList, plan, player_->FileName(), doc.intPlayIndex);
         history_->RecordRemoval(std::move(before));
-    } catch (const RuntimeError& error) {
+        if (plan.successor >= 0) {
+            // The successor started at its old position; show it where it stands now.
+            playlistModel_->Reveal(doc.intPlayIndex);
+        }
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
 
 void frmMain::ClearList() {
-    EditHistory::Before before = history_->NoteRemoving(true);
-    lstPlayList.Clear();
-    player_->SetFileName("");
-    doc.boolChanged = true;
-    doc.boolEmpty = true;
-    history_->RecordRemoval(std::move(before));
+    try {
+        EditHistory::Before before = history_->NoteRemoving(true);
+        lstPlayList.Clear();
+        player_->SetFileName("");
+        doc.boolChanged = true;
+        doc.boolEmpty = true;
+        history_->RecordRemoval(std::move(before));
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
 }
 
 void frmMain::MoveSelectedUp() {
@@ -138,7 +174,8 @@ void frmMain::MoveSelectedUp() {
         EditHistory::Before before = history_->Note();
         history_->RecordReorder(std::move(before),
                                 MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex));
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -149,7 +186,8 @@ void frmMain::MoveSelectedDown() {
         EditHistory::Before before = history_->Note();
         history_->RecordReorder(std::move(before),
                                 MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex));
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -167,7 +205,8 @@ void frmMain::ReorderAndPlayFirst(const std::function<std::vector<int>()>& reord
         int16_t first = 0;
         PlayFile(first);
         history_->RecordReorder(std::move(before), order);
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -193,8 +232,8 @@ void frmMain::MoveSelectedTo(int row) {
         history_->RecordReorder(std::move(before),
                                 listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex));
         doc.boolChanged = true;
-    } catch (const RuntimeError& error) {
-        ShowErrorBox(error);
+    } catch (...) {
+        ShowErrorBox(CaughtError());
     }
 }
 

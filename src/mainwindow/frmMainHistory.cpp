@@ -8,6 +8,8 @@
 
 #include <QEvent>
 
+#include <new>
+
 namespace listora {
 
 void frmMain::UndoChange() {
@@ -26,8 +28,8 @@ void frmMain::ApplyHistory(bool (EditHistory::*step)()) {
         if ((history_.get()->*step)() && playing) {
             player_->SetFileName("");
         }
-    } catch (const RuntimeError& error) {
-        ShowErrorBox(error);
+    } catch (...) {
+        ShowErrorBox(CaughtError());
     }
     CheckMissingFiles();
 }
@@ -54,12 +56,16 @@ int frmMain::PlayingRow() const {
 }
 
 void frmMain::CheckMissingFiles() {
-    std::vector<std::string> entries;
-    entries.reserve(lstPlayList.ListCount());
-    for (int i = 0; i < lstPlayList.ListCount(); ++i) {
-        entries.push_back(lstPlayList.List(i));
+    try {
+        std::vector<std::string> entries;
+        entries.reserve(lstPlayList.ListCount());
+        for (int i = 0; i < lstPlayList.ListCount(); ++i) {
+            entries.push_back(lstPlayList.List(i));
+        }
+        missingFiles_->Start(std::move(entries));
+    } catch (const std::bad_alloc&) {
+        // Short of memory: the marks stay as the last check left them.
     }
-    missingFiles_->Start(std::move(entries));
 }
 
 void frmMain::changeEvent(QEvent* event) {

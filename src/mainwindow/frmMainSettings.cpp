@@ -4,8 +4,11 @@
 #include "Layout.h"
 #include "RuntimeError.h"
 #include "StoredNumber.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace listora {
 
@@ -21,7 +24,57 @@ std::string DefaultFolder(PathStyle style) {
     return QDir::homePath().toStdString() + "/";
 }
 
+// What a window manager's frame adds to a window, until the window has been shown with its own:
+// a title bar and borders of common sizes, so that a window restored at the size of the screen
+// still fits with its frame.
+constexpr QSize kFrameAllowance(16, 48);
+
 } // namespace
+
+QSize frmMain::FrameSize() const {
+    const QSize frame = frameGeometry().size() - size();
+    return frame.isEmpty() ? kFrameAllowance : frame;
+}
+
+QRect frmMain::AvailableArea() const {
+    const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen ? screen->availableGeometry() : QRect(0, 0, width(), height());
+}
+
+void frmMain::RestoreWindowSizeTwips(double width, double height) {
+    // At least the size the window keeps when shown, and limited in twips before any resize: a
+    // stored 2147483647 would make a window larger than any screen, whose pixels alone take
+    // gigabytes.
+    const QRect area = AvailableArea();
+    const QSize frame = FrameSize();
+    width = std::max(width, MinimumOuterWidth(PlayerViewChecked()) - TwipsX(frame.width()));
+    height = std::max(height, kMinOuterHeight - TwipsY(frame.height()));
+    const QSize fitted = FittedWindowSize(QSize(PixelsX(std::min(width, TwipsX(area.width()))),
+                                                PixelsY(std::min(height, TwipsY(area.height())))),
+                                          frame, area);
+    resize(fitted);
+}
+
+void frmMain::RestoreWindowPlace(QPoint place) {
+    move(FittedWindowPlace(place, size() + FrameSize(), AvailableArea()));
+}
+
+int32_t frmMain::StoredNumber(const char* key, const std::string& value, int bits) {
+    try {
+        return ParseStoredNumber(value, bits);
+    } catch (const RuntimeError& error) {
+        const std::string why =
+            error.Number() == ErrorNumber::Overflow
+                ? bits == 16 ? "beyond -32768 to 32767" : "beyond -2147483648 to 2147483647"
+                : "which is not a number";
+        throw RuntimeError(error.Number(), error.Description() + ": the setting " + key +
+                                               " holds \"" + value + "\", " + why + ", in \"" +
+                                               settings_->Location() + "\"");
+    }
+}
 
 void frmMain::GetRegistrySettings() {
     try {
@@ -43,7 +96,7 @@ void frmMain::GetRegistrySettings() {
                                WindowHeightTwips());
             store.Set("Width", FormatStoredNumber(static_cast<float>(WindowWidthTwips())));
         } else {
-            SetWindowSizeTwips(ParseStoredNumber(value, 32), WindowHeightTwips());
+            RestoreWindowSizeTwips(StoredNumber("Width", value, 32), WindowHeightTwips());
         }
 
         value = store.Get("Height", kNotFound);
@@ -51,21 +104,21 @@ void frmMain::GetRegistrySettings() {
             SetWindowSizeTwips(WindowWidthTwips(), kMinOuterHeight);
             store.Set("Height", FormatStoredNumber(static_cast<float>(WindowHeightTwips())));
         } else {
-            SetWindowSizeTwips(WindowWidthTwips(), ParseStoredNumber(value, 32));
+            RestoreWindowSizeTwips(WindowWidthTwips(), StoredNumber("Height", value, 32));
         }
 
         value = store.Get("Top", kNotFound);
         if (value == kNotFound) {
             store.Set("Top", "0");
         } else {
-            move(x(), PixelsY(ParseStoredNumber(value, 16)));
+            RestoreWindowPlace(QPoint(x(), PixelsY(StoredNumber("Top", value, 16))));
         }
 
         value = store.Get("Left", kNotFound);
         if (value == kNotFound) {
             store.Set("Left", "0");
         } else {
-            move(PixelsX(ParseStoredNumber(value, 16)), y());
+            RestoreWindowPlace(QPoint(PixelsX(StoredNumber("Left", value, 16)), y()));
         }
 
         value = store.Get("DefaultPath", kNotFound);
@@ -80,7 +133,15 @@ void frmMain::GetRegistrySettings() {
             store.Set("LoopMode", "0");
             mnuSongsComponents[30]->setChecked(true);
         } else {
-            switch (ParseStoredNumber(value, 16)) {
+            int32_t mode = 0;
+            try {
+                mode = StoredNumber("LoopMode", value, 16);
+            } catch (const RuntimeError&) {
+                // Loop, as for a missing key, so that the close replaces the text.
+                mnuSongsComponents[30]->setChecked(true);
+                throw;
+            }
+            switch (mode) {
             case 0:
                 mnuSongsComponents[30]->setChecked(true);
                 break;
@@ -106,7 +167,8 @@ void frmMain::GetRegistrySettings() {
             mnuViewComponents[10]->setChecked(false);
         }
         ToggleAlwaysOnTop();
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }
@@ -130,7 +192,8 @@ void frmMain::SaveRegistrySettings() {
             store.Set("LoopMode", "20");
         }
         store.Set("AlwaysOnTop", mnuViewComponents[10]->isChecked() ? "False" : "True");
-    } catch (const RuntimeError& error) {
+    } catch (...) {
+        const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
 }

@@ -13,6 +13,51 @@ QString EntryText(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
+namespace {
+
+// The text a sorted list compares for an entry: its bytes decoded as UTF-8, except that a byte
+// that is no part of a valid UTF-8 sequence stands for its Latin-1 character. Entries of legacy
+// playlists then keep apart and in order, where replacement characters would make them equal.
+QString SortKeyText(const std::string& bytes) {
+    QString text;
+    text.reserve(qsizetype(bytes.size()));
+    const auto byteAt = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const size_t size = bytes.size();
+    size_t i = 0;
+    while (i < size) {
+        const unsigned char lead = byteAt(i);
+        const size_t length = lead < 0x80                   ? 1
+                              : lead >= 0xC2 && lead < 0xE0 ? 2
+                              : lead >= 0xE0 && lead < 0xF0 ? 3
+                              : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                            : 0;
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & (0x3F >> length);
+        bool valid = length != 0 && i + length <= size;
+        for (size_t k = 1; valid && k < length; ++k) {
+            valid = (byteAt(i + k) & 0xC0) == 0x80;
+            code = (code << 6) | (byteAt(i + k) & 0x3F);
+        }
+        // No overlong forms, no surrogates, nothing beyond the last code point.
+        valid = valid && (length < 3 || code >= (length == 3 ? 0x800u : 0x10000u)) &&
+                !(code >= 0xD800 && code < 0xE000) && code <= 0x10FFFF;
+        if (!valid) {
+            text += QChar(char16_t(lead));
+            ++i;
+            continue;
+        }
+        if (code > 0xFFFF) {
+            text += QChar(QChar::highSurrogate(code));
+            text += QChar(QChar::lowSurrogate(code));
+        } else {
+            text += QChar(char16_t(code));
+        }
+        i += length;
+    }
+    return text;
+}
+
+} // namespace
+
 QCollator MakeEntryCollator() {
     QLocale locale = QLocale::system();
     // The C locale compares code points; a user without a locale still gets a real collation.
@@ -54,7 +99,7 @@ void EntryList::AddItem(std::string text) {
         return;
     }
     Entry entry;
-    entry.key = collator_->sortKey(EntryText(text));
+    entry.key = collator_->sortKey(SortKeyText(text));
     entry.text = std::move(text);
     entry.serial = lastSerial_ = nextSerial_++;
     entries_.push_back(std::move(entry));
@@ -77,7 +122,7 @@ void EntryList::AddItem(std::string text, int index) {
 void EntryList::Insert(std::string text, int index) {
     Entry entry;
     if (collator_) {
-        entry.key = collator_->sortKey(EntryText(text));
+        entry.key = collator_->sortKey(SortKeyText(text));
     }
     entry.text = std::move(text);
     entry.serial = lastSerial_ = nextSerial_++;
@@ -91,7 +136,9 @@ void EntryList::Insert(std::string text, int index) {
         ++caret_; // the caret stays on its entry
     }
     newIndex_ = index;
-    NotifyEntries();
+    if (observer_) {
+        observer_->EntriesInserted(index, 1);
+    }
 }
 
 void EntryList::RemoveItem(int index) {
@@ -108,17 +155,22 @@ void EntryList::RemoveItem(int index) {
         --caret_;
     }
     newIndex_ = -1;
-    NotifyEntries();
+    if (observer_) {
+        observer_->EntriesRemoved(index, 1);
+    }
 }
 
 void EntryList::Clear() {
+    const int count = static_cast<int>(entries_.size());
     entries_.clear();
     sortedPrefix_ = 0;
     selCount_ = 0;
     caret_ = -1;
     newIndex_ = -1;
     firstSerial_ = nextSerial_;
-    NotifyEntries();
+    if (observer_ && count > 0) {
+        observer_->EntriesRemoved(0, count);
+    }
 }
 
 std::vector<EntryList::TakenEntry> EntryList::TakeAll() {

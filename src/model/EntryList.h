@@ -18,6 +18,14 @@ public:
     virtual ~EntryListObserver() = default;
     virtual void EntriesChanged() = 0;            // entries inserted, removed or cleared
     virtual void SelectionChanged(int index) = 0; // one entry's selected flag changed
+    // `count` new, unselected entries stand at `first`; the later ones moved up.
+    virtual void EntriesInserted([[maybe_unused]] int first, [[maybe_unused]] int count) {
+        EntriesChanged();
+    }
+    // The `count` entries from `first` on are gone; the later ones moved down.
+    virtual void EntriesRemoved([[maybe_unused]] int first, [[maybe_unused]] int count) {
+        EntriesChanged();
+    }
 };
 
 // Ordered entry texts (bytes, kept exactly as given) with a selected flag each, a caret and the

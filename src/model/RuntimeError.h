@@ -22,6 +22,7 @@ private:
 namespace ErrorNumber {
 inline constexpr int InvalidProcedureCall = 5;
 inline constexpr int Overflow = 6;
+inline constexpr int OutOfMemory = 7;
 inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int BadFileName = 52;
@@ -35,6 +36,13 @@ inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPropertyIndex = 381;
 inline constexpr int Cancel = 32755;
 } // namespace ErrorNumber
+
+// The error an allocation failure is shown as: 7, "Out of memory".
+RuntimeError OutOfMemoryError();
+
+// For a command's catch (...): the failure being handled as a RuntimeError, an allocation
+// failure as OutOfMemoryError(). Anything else is thrown on.
+RuntimeError CaughtError();
 
 // Text of the error box: "Error Number: <n>\r\nDescription : <description>".
 std::string ErrorBoxText(const RuntimeError& error);

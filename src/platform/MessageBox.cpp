@@ -1,15 +1,42 @@
 #include "MessageBox.h"
 
+#include "BoxText.h"
+
+#include <QApplication>
 #include <QMessageBox>
 
 namespace listora {
 
+namespace {
+
+// The window the user is looking at: an open modal window (the search or About window, which
+// may hold the above state while open), else the active window, else the box's own window. A
+// box over any other window could open behind it, where nobody can answer it.
+QWidget* BoxOwner(QWidget* own) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    return own;
+}
+
+} // namespace
+
 MsgAnswer QtMessageBoxes::Show(const QString& text, const QString& title, MsgButtons buttons,
                                MsgIcon icon) {
-    QMessageBox box(parent_);
+    QWidget* owner = BoxOwner(parent_);
+    QMessageBox box(owner);
+    // A box over a window kept above the others is kept above as well, whatever the window
+    // manager does with the stacking of dialogs.
+    if (owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
     box.setWindowTitle(title);
-    // Texts carry CR LF line breaks; a label breaks lines at LF only.
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Texts carry CR LF line breaks, which a label breaks at LF only, and may be long enough
+    // to take the box minutes to lay out.
+    box.setText(ElidedBoxText(text));
     box.setTextFormat(Qt::PlainText);
     switch (icon) {
     case MsgIcon::None:

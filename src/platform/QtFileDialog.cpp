@@ -104,10 +104,23 @@ QStringList PathDialog::ChosenFiles() const {
     if (!multiSelectAnyName_) {
         return selected;
     }
-    // QFileDialog returns the files selected in its view first, and typing selects only those of
-    // the typed names that exist; several typed names ("a" "b") are taken as typed instead.
-    const QStringList parts =
-        findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().split(u'"');
+    // Files picked in the list come back exactly from selectedFiles(), whatever their names
+    // hold; the name box then shows them as QFileDialog writes them. Several names typed into
+    // the box ("a" "b") are taken as typed instead, as the dialog selects only those that exist.
+    const QString text = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    QStringList shown;
+    for (const QString& file : selected) {
+        shown << QFileInfo(file).fileName();
+    }
+    if (shown.size() > 1) {
+        for (QString& name : shown) {
+            name = u'"' + name + u'"';
+        }
+    }
+    if (!text.contains(u'"') || text == shown.join(u' ')) {
+        return selected;
+    }
+    const QStringList parts = text.split(u'"');
     QStringList typed;
     for (qsizetype i = 1; i < parts.size(); i += 2) {
         typed << directory().absoluteFilePath(parts[i]);

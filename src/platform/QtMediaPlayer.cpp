@@ -15,35 +15,47 @@ namespace {
 
 constexpr int kReadyUninitialized = 0;
 
-// Why a path cannot be handed to the backend, or "" when it can.
+// Why a path cannot be handed to the backend, or "" when it can. Descriptions say what failed
+// and leave the file out: whoever shows them names the file once.
 QString ProblemWith(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        return QStringLiteral("File not found: %1").arg(path);
+        return QStringLiteral("File not found");
     }
     if (!info.isFile()) {
-        return QStringLiteral("Not a file: %1").arg(path);
+        return QStringLiteral("Not a file");
     }
     if (!info.isReadable()) {
-        return QStringLiteral("Permission denied: %1").arg(path);
+        return QStringLiteral("Permission denied");
     }
     return {};
 }
 
-QString BackendReason(QMediaPlayer::Error error, const QString& text) {
-    if (!text.isEmpty()) {
-        return text;
+// The backend is handed only files that were found and readable: unless it could not reach or
+// open the media, it could not decode it. Its own reason says why.
+QString BackendProblem(QMediaPlayer::Error error, const QString& text) {
+    QString reason = text;
+    if (reason.isEmpty()) {
+        switch (error) {
+        case QMediaPlayer::FormatError:
+            reason = QStringLiteral("The format is not supported.");
+            break;
+        case QMediaPlayer::AccessDeniedError:
+            reason = QStringLiteral("Access denied.");
+            break;
+        case QMediaPlayer::NetworkError:
+            reason = QStringLiteral("Network error.");
+            break;
+        default:
+            reason = QStringLiteral("The file cannot be read.");
+            break;
+        }
     }
-    switch (error) {
-    case QMediaPlayer::FormatError:
-        return QStringLiteral("The format is not supported.");
-    case QMediaPlayer::AccessDeniedError:
-        return QStringLiteral("Access denied.");
-    case QMediaPlayer::NetworkError:
-        return QStringLiteral("Network error.");
-    default:
-        return QStringLiteral("The file cannot be read.");
-    }
+    const bool unreachable =
+        error == QMediaPlayer::NetworkError || error == QMediaPlayer::AccessDeniedError;
+    return (unreachable ? QStringLiteral("Cannot open this file: ")
+                        : QStringLiteral("Cannot decode this file: ")) +
+           reason;
 }
 
 } // namespace
@@ -121,10 +133,9 @@ void QtMediaPlayer::Load(const QString& path) {
     const std::uint64_t load = load_;
     connect(
         player, &QMediaPlayer::errorOccurred, this,
-        [this, load, path](QMediaPlayer::Error error, const QString& text) {
+        [this, load](QMediaPlayer::Error error, const QString& text) {
             if (error != QMediaPlayer::NoError) {
-                Fail(load,
-                     QStringLiteral("Cannot play %1: %2").arg(path, BackendReason(error, text)));
+                Fail(load, BackendProblem(error, text));
             }
         },
         Qt::QueuedConnection);

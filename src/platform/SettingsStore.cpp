@@ -28,4 +28,10 @@ void QtSettingsStore::Set(const std::string& key, const std::string& value) {
     settings.setValue(Key(key), QString::fromStdString(value));
 }
 
+std::string QtSettingsStore::Location() const {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ombri"),
+                             QStringLiteral("Listora"));
+    return settings.fileName().toStdString();
+}
+
 } // namespace listora

@@ -10,6 +10,8 @@ public:
     virtual ~SettingsStore() = default;
     virtual std::string Get(const std::string& key, const std::string& defaultValue) = 0;
     virtual void Set(const std::string& key, const std::string& value) = 0;
+    // Where the values are kept, for messages about them.
+    virtual std::string Location() const { return "the settings store"; }
 };
 
 // The real store: an INI file of the user's configuration folder, group "Settings"
@@ -18,6 +20,7 @@ class QtSettingsStore final : public SettingsStore {
 public:
     std::string Get(const std::string& key, const std::string& defaultValue) override;
     void Set(const std::string& key, const std::string& value) override;
+    std::string Location() const override;
 };
 
 } // namespace listora

@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace listora {
 
 namespace {
@@ -124,6 +127,15 @@ void frmSearch::PlaceControls() {
     PlaceInTwips(cmdSearch, kCmdSearch);
     PlaceInTwips(cmdAddAll, kCmdAddAll);
     PlaceInTwips(cmdClose, kCmdClose);
+    // The design widths fit a narrower face than the desktop's: the labels and the left-hand
+    // buttons take the width their text needs, where there is room to the right of them.
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             lblPath, lblDirectory, lblDrive, lblFileName, lblResults, cmdAddSelected, cmdAddAll}) {
+        widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+    }
+    const int addWidth = std::max(cmdAddSelected->width(), cmdAddAll->width());
+    cmdAddSelected->resize(addWidth, cmdAddSelected->height());
+    cmdAddAll->resize(addWidth, cmdAddAll->height());
     // Qt sizes a window without the frame the window manager adds, so the design size goes to
     // the inner area, where the controls need all of it.
     setFixedSize(TwipsToPixels(kWindowWidth, logicalDpiX()),
@@ -168,7 +180,8 @@ void frmSearch::Form_Load() {
         cmdAddAll->setEnabled(false);
         cmdAddSelected->setEnabled(false);
         handOver_.AdjustOnTop(true, main_, this);
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
     }
 }
@@ -214,7 +227,8 @@ void frmSearch::drvDrives_Change(int index) {
     try {
         dirDirectory->SetPath(drvDrives->CurrentFolderOf(index));
         txtDirectory->setText(WithSeparator(dirDirectory->Path()));
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
     }
 }
@@ -222,7 +236,8 @@ void frmSearch::drvDrives_Change(int index) {
 void frmSearch::dirDirectory_Pick(const QString& folder) {
     try {
         dirDirectory->SetPath(folder);
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
         return;
     }

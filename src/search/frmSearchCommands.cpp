@@ -2,6 +2,7 @@
 
 #include "DocumentState.h"
 #include "EntryList.h"
+#include "LineBreaks.h"
 #include "ResultList.h"
 #include "RuntimeError.h"
 #include "Wildcard.h"
@@ -72,7 +73,8 @@ void frmSearch::SearchDir(std::string strStartingDir, const std::string& strFile
             strStartingDir += separator;
         }
         WalkFolders(strStartingDir, WildcardPattern(strFileName), boolSubDir, separator, *this);
-    } catch (const RuntimeError& e) {
+    } catch (...) {
+        const RuntimeError e = CaughtError();
         ShowErrorBox(e);
     }
 }
@@ -108,14 +110,17 @@ void frmSearch::AddResults(bool selectedOnly) {
     std::optional<RuntimeError> failure;
     try {
         const auto hold = main_.HoldPlayListRefresh();
+        RefusedNames refused;
         for (int row = 0; row < lstResult->count(); ++row) {
-            if (!selectedOnly || lstResult->item(row)->isSelected()) {
+            if ((!selectedOnly || lstResult->item(row)->isSelected()) &&
+                refused.Admit(lstResult->PathAt(row))) {
                 main_.PlayList().AddItem(lstResult->PathAt(row));
                 added = true;
             }
         }
-    } catch (const RuntimeError& e) {
-        failure = e;
+        refused.ThrowIfAny();
+    } catch (...) {
+        failure = CaughtError();
     }
     // Entries that went in before a failure stay, and the document knows it changed.
     if (added) {

@@ -10,8 +10,8 @@
 namespace listora::test {
 
 // A shown plain window standing in for the main window, with the "Always On Top" check mark
-// under the test's control. It counts how often it is shown again: a change of its stacking
-// re-creates and re-shows it.
+// under the test's control. It counts how often it is shown again, which a change of its
+// stacking must not do.
 class FakeMainWindow final : public QWidget, public MainWindowLink {
 public:
     FakeMainWindow() {

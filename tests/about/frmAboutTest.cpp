@@ -116,31 +116,32 @@ void CloseBy(Way way, frmAbout& about) {
 
 class frmAboutClosing : public ::testing::TestWithParam<std::tuple<Way, bool>> {};
 
-// Checked: the About window takes the topmost state while open and gives it back once on
-// closing. Not checked: neither window's stacking is touched.
-TEST_P(frmAboutClosing, ClosesAndGivesTheTopmostStateBackOnce) {
+// Checked: the About window takes the topmost state while open and gives it back on closing,
+// and the main window keeps its native window throughout, never hidden and shown again (a new
+// native window would leave a playing video dark).
+TEST_P(frmAboutClosing, ClosesAndGivesTheTopmostStateBack) {
     const auto [way, alwaysOnTop] = GetParam();
     FakeMainWindow main;
     main.alwaysOnTop = alwaysOnTop;
     main.setWindowFlag(Qt::WindowStaysOnTopHint, alwaysOnTop);
     main.show();
     main.shows = 0;
-    const int restacks = alwaysOnTop ? 1 : 0;
+    const QWindow* native = main.windowHandle();
 
     frmAbout about(main, &main);
     WhileModal([&] { about.exec(); },
                [&](frmAbout& open) {
                    EXPECT_FALSE(OnTop(main));
                    EXPECT_EQ(OnTop(open), alwaysOnTop);
-                   EXPECT_EQ(main.shows, restacks);
-                   main.shows = 0;
                    CloseBy(way, open);
                });
 
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(OnTop(main), alwaysOnTop);
+    EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), alwaysOnTop);
     EXPECT_FALSE(OnTop(about));
-    EXPECT_EQ(main.shows, restacks);
+    EXPECT_EQ(main.windowHandle(), native);
+    EXPECT_EQ(main.shows, 0);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Way, bool>>& info) {

@@ -7,6 +7,7 @@ that prefix.
 
 import argparse
 import configparser
+import os
 import sys
 from pathlib import Path
 
@@ -370,6 +371,41 @@ def case_settings_restore(session):
           f"window restored at size {restored[2:]}, stored as {placed[2:]} pixels")
 
 
+def case_bad_settings_and_files(session):
+    # Settings no window could use: a size of 2147483647 twips, a place far off the 1280 x 1024
+    # screen and a play mode that is no number. The box names the setting and its file, the
+    # window comes up on screen with its title bar, and the close writes what it really had.
+    session.settings_path.parent.mkdir(parents=True, exist_ok=True)
+    session.settings_path.write_text(
+        "[Settings]\nVisible=False\nWidth=2147483647\nHeight=2147483647\nTop=32000\n"
+        "Left=32000\nDefaultPath=/\nLoopMode=abc\nAlwaysOnTop=True\n")
+    app = session.start()
+    box = app.wait_window(APP_TITLE)
+    app.key(box, "Return")
+    main = app.wait_main_window()
+    session.wait_frame(main, "the whole window, frame included, on the 1280 x 1024 screen",
+                       lambda rect: rect[0] >= 0 and rect[1] >= 0 and rect[0] + rect[2] <= 1280
+                       and rect[1] + rect[3] <= 1024 and rect[3] > 100)
+    stored, _ = close_and_read_settings(session, app, main)
+    check(stored["LoopMode"] == "0", f'LoopMode={stored["LoopMode"]!r} after the close')
+    app = session.start()
+    main = app.wait_main_window()
+    check(not app.windows(APP_TITLE), "the settings box came back at the second start")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+
+    # A pipe named like a playlist is refused at once instead of waiting for a writer.
+    pipe = session.work / "x.m3u"
+    os.mkfifo(pipe)
+    app = session.start(pipe)
+    box = app.wait_window(APP_TITLE, timeout=10)
+    app.key(box, "Return")
+    app.wait_unmapped(box)
+    failure = app.wait_window(APP_TITLE, exclude=(box,))
+    app.key(failure, "Return")
+    app.wait_main_window()
+
+
 def case_about_takes_on_top(session):
     # A first run keeps the main window on top. Help > About takes the state over while it is
     # open and Esc gives it back.
@@ -389,6 +425,120 @@ def case_about_takes_on_top(session):
     main = app.wait_main_window(state=ON_TOP)
     app.close_window(main)
     expect_exit_without_prompt(app)
+
+
+SEARCH_TITLE = "Choose Options for Searching"
+
+
+def video_area(session, app):
+    """The player's video: the program's one mapped native window that the window manager does
+    not manage, a child of the main window."""
+    found = [window for window in session.search("--pid", str(app.pid))
+             if not session.managed(window)]
+    return found[0] if found else None
+
+
+def expect_video_moving(session, area, when):
+    first = session.capture(area)
+    wait_until(f"the video to show new frames {when}", lambda: session.capture(area) != first,
+               timeout=10)
+
+
+def case_video_survives_stacking(session):
+    # A playing video keeps showing new frames after Always On Top is toggled twice and after the
+    # About window took the above state over and gave it back; the main window and its video
+    # area keep their X windows throughout.
+    video = session.work / "video.avi"
+    session.run(["ffmpeg", "-loglevel", "error", "-f", "lavfi", "-i",
+                 "testsrc=duration=40:size=320x240:rate=25", "-c:v", "mjpeg", "-q:v", "8",
+                 str(video)], timeout=60)
+    playlist = session.work / "list.m3u"
+    playlist.write_bytes(f"{video}\r\n".encode())
+    app = session.start(playlist)
+    main = app.wait_main_window(state=ON_TOP)
+    app.wait_title(main, "Listora [video.avi]")
+    app.key(main, "ctrl+v")  # a first run starts with the player view off
+    area = wait_until("the video area", lambda: video_area(session, app))
+    expect_video_moving(session, area, "at the start")
+
+    def kept(when):
+        mapped = session.search("--pid", str(app.pid))
+        check(main in mapped and area in mapped,
+              f"{when}, the main window or its video area has a new X window")
+
+    app.key(main, "alt+v", "a")
+    wait_until("the main window to leave the above state",
+               lambda: ON_TOP not in app.net_wm_state(main))
+    kept("after Always On Top was switched off")
+    app.key(main, "alt+v", "a")
+    wait_until("the main window to be above again", lambda: ON_TOP in app.net_wm_state(main))
+    kept("after Always On Top was switched on")
+    expect_video_moving(session, area, "after Always On Top twice")
+
+    app.key(main, "alt+h", "a")
+    about = app.wait_window("About Listora 1.4")
+    wait_until("the About window above", lambda: ON_TOP in app.net_wm_state(about))
+    app.key(about, "Escape")
+    app.wait_unmapped(about)
+    wait_until("the main window above again", lambda: ON_TOP in app.net_wm_state(main))
+    kept("after the About window")
+    expect_video_moving(session, area, "after the About window")
+
+
+def case_play_error_over_search(session):
+    # Loop plays on into a missing file while the search window holds the above state: the Play
+    # Error box opens above the search window with the focus, and Enter answers it.
+    a = session.work / "a.wav"
+    write_wav(a, seconds=4)
+    playlist = session.work / "list.m3u"
+    playlist.write_bytes(f"{a}\r\n{session.work / 'gone.wav'}\r\n".encode())
+    app = session.start(playlist)
+    main = app.wait_main_window(state=ON_TOP)
+    app.wait_title(main, "Listora [a.wav]")
+    app.key(main, "alt+s", "l", "ctrl+f")
+    search = wait_until("the search window above",
+                        lambda: next((w for w in app.windows(SEARCH_TITLE)
+                                      if ON_TOP in app.net_wm_state(w)), None))
+    check(not app.windows("Play Error"), "a.wav ended before the search window opened")
+    box = app.wait_window("Play Error")
+    stack = session.stacking()
+    check(stack.index(box) > stack.index(search),
+          f"the box {box} is below the search window {search} in {stack}")
+    wait_until("the box to have the focus", lambda: session.active_window() == box)
+    session.run(["xdotool", "key", "Return"])
+    app.wait_unmapped(box)
+    check(search in app.windows(SEARCH_TITLE), "the search window closed with the box")
+
+
+def changed_bands(before, after, width):
+    """How many separate bands of pixel rows differ between two captures of one width."""
+    stride = 3 * width
+    rows = [before[i:i + stride] != after[i:i + stride] for i in range(0, len(before), stride)]
+    return sum(1 for i, changed in enumerate(rows) if changed and (i == 0 or not rows[i - 1]))
+
+
+def case_view_keeps_place(session):
+    # Deep in a long list, Move Down changes only the two entries it swaps on screen: the view
+    # stays where it was instead of jumping back to the top.
+    first, = long_wavs(session, "track-000.wav")
+    entries = [first] + [session.work / f"track-{i:03}.wav" for i in range(1, 500)]
+    playlist = session.work / "list.m3u"
+    playlist.write_bytes("".join(f"{entry}\r\n" for entry in entries).encode())
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [track-000.wav]")
+    app.key(main, "alt+m", "End", *["Up"] * 10)  # entry 489 focused and alone selected
+    session.wait_painted(main)
+    before, width, height = session.capture(main)
+    app.key(main, "ctrl+d")
+    wait_until("the list to change", lambda: session.capture(main)[0] != before)
+    session.wait_painted(main)
+    after, _, _ = session.capture(main)
+    # The list fills the window below its label; the bands are counted there only.
+    top = 3 * width * (height * 45 // 100)
+    bands = changed_bands(before[top:], after[top:], width)
+    check(bands == 1, f"{bands} separate bands of the list changed, not the one of the two "
+                      "swapped entries")
 
 
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}

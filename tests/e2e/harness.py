@@ -201,17 +201,37 @@ class Session:
             args += ["-crop", f"{width}x{height}+{x}+{y}", "+repage"]
         self.run(args + [str(path)])
 
+    def _pixels(self, rect):
+        x, y, width, height = rect
+        args = ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "rgb:-"]
+        return subprocess.run(args, env=self.env, capture_output=True, check=True,
+                              timeout=DEFAULT_TIMEOUT).stdout
+
+    def capture(self, window):
+        """The pixels of the window's own rectangle as the X server shows them: raw RGB rows,
+        three bytes a pixel, with the rectangle's width and height."""
+        rect = self._geometry(window)[0]
+        return self._pixels(rect), rect[2], rect[3]
+
     def wait_painted(self, window, timeout=DEFAULT_TIMEOUT):
         """Waits until two captures of the window in a row show the same pixels."""
-        x, y, width, height = self.frame_geometry(window)
-        args = ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "rgb:-"]
+        rect = self.frame_geometry(window)
         captures = []
 
         def steady():
-            captures.append(subprocess.run(args, env=self.env, capture_output=True, check=True,
-                                           timeout=DEFAULT_TIMEOUT).stdout)
+            captures.append(self._pixels(rect))
             return len(captures) > 1 and captures[-1] == captures[-2]
         wait_until(f"window {window} to finish painting", steady, timeout)
+
+    def stacking(self):
+        """The managed windows from the bottom of the stack to its top."""
+        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        return [int(word, 16) for word in re.findall(r"0x[0-9a-fA-F]+", out)]
+
+    def active_window(self):
+        """The window the window manager gave the focus to, or None."""
+        out = self.run(["xdotool", "getactivewindow"], check=False).strip()
+        return int(out) if out.isdigit() else None
 
     def _geometry(self, window):
         """The client rectangle (x, y, width, height) and the frame extents (left, right, top,
@@ -391,9 +411,8 @@ class App:
         return None
 
     def net_wm_state(self, window):
-        """The atoms of the window's _NET_WM_STATE, e.g. {"_NET_WM_STATE_ABOVE"}. Qt gives the
-        window a new id when its stays-on-top flag changes: find it again with wait_main_window.
-        A window that is gone has none."""
+        """The atoms of the window's _NET_WM_STATE, e.g. {"_NET_WM_STATE_ABOVE"}. A window that
+        is gone has none."""
         out = self.session.run(["xprop", "-id", str(window), "_NET_WM_STATE"], check=False)
         return set(re.findall(r"_NET_WM_STATE_\w+", out))
 

@@ -121,3 +121,25 @@ TEST(Convert, WrongArgumentsShowTheUsage) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage:"), std::string::npos);
 }
+
+TEST(Convert, AFileSizeLimitIsAFullDiskNotAKill) {
+    const std::string dir = TempDir("convert-limit");
+    std::string m3u;
+    for (int i = 0; i < 1000; ++i) {
+        m3u += "/music/" + std::to_string(i) + ".mp3\r\n";
+    }
+    WriteBytes(dir + "/in.m3u", m3u);
+    WriteBytes(dir + "/out.pls", "previous\r\n");
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("ulimit -f 4; exec \"$0\" \"$1\" \"$2\""),
+                   QStringLiteral(LISTORA_CONVERT_EXE), QString::fromStdString(dir + "/in.m3u"),
+                   QString::fromStdString(dir + "/out.pls")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(err.rfind("Error Number: 61\n", 0), 0u) << err;
+    EXPECT_EQ(ReadBytes(dir + "/out.pls"), "previous\r\n");
+    EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"in.m3u", "out.pls"}));
+}

@@ -56,20 +56,31 @@ TEST(WritePlaylist, WritesTheBytesOfTheFormatOfTheEnding) {
     EntryList empty;
     WritePlaylist(dir + "/empty.m3u", empty);
     EXPECT_EQ(ReadBytes(dir + "/empty.m3u"), ""); // an empty M3U has 0 bytes
-    EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"two.pls", "two.m3u", "two.asx", "twoasx",
-                                                   "empty.m3u"}));
+    EXPECT_EQ(NamesIn(dir),
+              (std::set<std::string>{"two.pls", "two.m3u", "two.asx", "twoasx", "empty.m3u"}));
 }
 
-TEST(WritePlaylist, ReplacesAnExistingFileKeepingItsPermissions) {
+TEST(WritePlaylist, ReplacesAnExistingFileKeepingItsPermissionsAndOwner) {
     const std::string dir = TempDir("replace");
     const std::string path = dir + "/list.m3u";
     WriteBytes(path, std::string(10000, 'x')); // longer than what replaces it
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    // Another user's file, where this process may give it back its owner (root).
+    const bool mayChangeOwner = geteuid() == 0;
+    if (mayChangeOwner) {
+        ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    }
     EntryList list;
     Fill(list, {"/a.mp3"});
     WritePlaylist(path, list);
     EXPECT_EQ(ReadBytes(path), "/a.mp3\r\n");
     EXPECT_EQ(ModeOf(path), 0640u);
+    if (mayChangeOwner) {
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
     EXPECT_EQ(NamesIn(dir), std::set<std::string>{"list.m3u"});
 }
 
@@ -94,8 +105,8 @@ TEST(WritePlaylist, AnUnrecognisedEndingIsRefusedAndNothingIsWritten) {
     WriteBytes(dir + "/keep.txt", "previous\r\n");
     EntryList list;
     Fill(list, kTwo);
-    for (const std::string name : {"keep.txt", "new.txt", "list.M3U", "list.Pls", "list.ASX",
-                                   "list", "ab"}) {
+    for (const std::string name :
+         {"keep.txt", "new.txt", "list.M3U", "list.Pls", "list.ASX", "list", "ab"}) {
         SCOPED_TRACE(name);
         std::string description;
         EXPECT_EQ(WriteFailure(dir + "/" + name, list, &description), ErrorNumber::BadFileName);
@@ -151,7 +162,7 @@ TEST(WritePlaylist, AWriteThatRunsOutOfRoomLeavesThePreviousFileAsItWas) {
         list.AddItem("/music/" + std::to_string(i) + ".mp3");
     }
 
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;

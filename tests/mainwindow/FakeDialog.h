@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 
 #include <deque>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +24,14 @@ public:
 
     std::deque<std::optional<std::string>> answers;
     std::vector<Shown> shown;
+    bool outOfMemory = false; // showing fails as an allocation does
 
 protected:
     std::optional<std::string> Ask(Mode mode) override {
         shown.push_back({mode == Mode::Save, Filter, Flags, FileName, InitDir});
+        if (outOfMemory) {
+            throw std::bad_alloc();
+        }
         if (answers.empty()) {
             return std::nullopt;
         }

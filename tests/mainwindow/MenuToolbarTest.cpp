@@ -130,13 +130,14 @@ TEST_F(MainWindowTest, ToolbarHasSixteenPositionsWithKeysTooltipsAndPictures) {
         }
         EXPECT_EQ(action->objectName().toStdString(), e.key);
         EXPECT_EQ(window->ToolButton(e.position)->toolTip().toStdString(), e.tooltip);
-        const QIcon icon = window->ToolButton(e.position)->icon();
-        if (e.position != 12) {
-            EXPECT_FALSE(icon.pixmap(16, 16).isNull());
-            ++pictures;
-        }
+        // Every button, the play-mode drop-down included, shows a picture and no caption.
+        const QToolButton* button = window->ToolButton(e.position);
+        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_TRUE(button->text().isEmpty());
+        ++pictures;
     }
-    EXPECT_EQ(pictures, 11);
+    EXPECT_EQ(pictures, 12);
 
     QToolButton* dropDown = window->ToolButton(12);
     ASSERT_NE(dropDown->menu(), nullptr);
@@ -148,6 +149,27 @@ TEST_F(MainWindowTest, ToolbarHasSixteenPositionsWithKeysTooltipsAndPictures) {
     EXPECT_EQ(captions, QStringList({"&Loop/Loop", "&Shuffle/Shuffle", "S&ingle/Single"}));
     EXPECT_TRUE(window->ToolAction(11)->isCheckable());
     EXPECT_FALSE(window->ToolAction(11)->isChecked());
+}
+
+// At the narrowest window, player hidden, every position shows without an overflow arrow, also
+// where the window manager's frame takes a few pixels of the width.
+TEST_F(MainWindowTest, ToolbarShowsEveryPositionAtTheNarrowestWindow) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->SetOuterSizeTwips(4500, 4950);
+    QApplication::processEvents();
+    QToolBar* bar = window->tbrToolBar;
+    ASSERT_LE(bar->width(), window->width());
+    for (int position = 1; position <= 16; ++position) {
+        SCOPED_TRACE(position);
+        const QWidget* widget = bar->widgetForAction(window->ToolAction(position));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_LE(widget->geometry().right(), bar->width() - 1);
+    }
+    const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
+    EXPECT_LE(bar->sizeHint().width() + 16, bar->width()); // a window frame's width to spare
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirDesignTexts) {

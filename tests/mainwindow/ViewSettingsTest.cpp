@@ -4,10 +4,14 @@
 #include "RuntimeError.h"
 #include "StoredNumber.h"
 #include "TestEnv.h"
+#include "WindowPlacement.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 using namespace listora;
 using namespace listora::test;
@@ -129,6 +133,22 @@ TEST_F(MainWindowTest, AlwaysOnTopTogglesTheWindowsAboveStateAndResetsViewOnTop)
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+// Recreating the native window would leave the player's video dark for the rest of the run.
+TEST_F(MainWindowTest, AlwaysOnTopKeepsTheShownWindowsNativeWindow) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QWindow* native = window->windowHandle();
+    const WId id = window->winId();
+    for (const bool onTop : {true, false, true}) {
+        window->mnuViewComponents[10]->trigger();
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_EQ(window->windowHandle(), native);
+        EXPECT_EQ(window->winId(), id);
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
 TEST_F(MainWindowTest, ListTooltipNamesTheEntryUnderThePointer) {
     PlaylistView* view = window->lstPlayListView;
     window->show();
@@ -181,7 +201,7 @@ TEST_F(SettingsTest, StoredValuesAreRestored) {
            {"Width", "9000"},
            {"Height", "6000"},
            {"Top", "1500"},
-           {"Left", "3000"},
+           {"Left", "1500"}, // the window and its frame fit the 800-pixel offscreen screen
            {"DefaultPath", "/music/"},
            {"LoopMode", "20"},
            {"AlwaysOnTop", "True"}});
@@ -189,7 +209,7 @@ TEST_F(SettingsTest, StoredValuesAreRestored) {
     EXPECT_TRUE(window->ToolAction(11)->isChecked());
     EXPECT_EQ(window->OuterWidthTwips(), 9000);
     EXPECT_EQ(window->OuterHeightTwips(), 6000);
-    EXPECT_EQ(window->pos(), QPoint(200, 100));
+    EXPECT_EQ(window->pos(), QPoint(100, 100));
     EXPECT_EQ(window->doc.strDefaultDir, "/music/");
     EXPECT_TRUE(window->mnuSongsComponents[50]->isChecked());
     EXPECT_FALSE(window->mnuSongsComponents[30]->isChecked());
@@ -238,6 +258,46 @@ TEST_F(SettingsTest, ClosingWritesTheStateAndAMinimizedWindowKeepsItsStoredGeome
     EXPECT_EQ(settings->values["AlwaysOnTop"], "True");
 }
 
+TEST_F(SettingsTest, AnyStoredPlaceAndSizeBringsTheWholeWindowBackOnScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::map<std::string, std::string> stored[] = {
+        {{"Width", "2147483647"}, {"Height", "2147483647"}, {"Top", "32000"}, {"Left", "32000"}},
+        {{"Width", "9000"}, {"Height", "6000"}, {"Top", "-32768"}, {"Left", "-32768"}},
+        {{"Width", "-5"}, {"Height", "0"}, {"Top", "32767"}, {"Left", "0"}},
+    };
+    for (const auto& values : stored) {
+        SCOPED_TRACE(values.at("Width") + " " + values.at("Top"));
+        Start(values);
+        EXPECT_TRUE(boxes->shown.empty());
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << window->frameGeometry().x() << "," << window->frameGeometry().y();
+        // What the window really had is what comes back next time.
+        const QRect had = window->geometry();
+        window->close();
+        Start(settings->values);
+        EXPECT_EQ(window->geometry(), had);
+    }
+}
+
+TEST(WindowPlacement, SizeAndPlaceFitTheAvailableArea) {
+    const QRect area(0, 30, 1000, 700); // a panel above
+    EXPECT_EQ(FittedWindowSize({5000, 5000}, {10, 40}, area), QSize(990, 660));
+    EXPECT_EQ(FittedWindowSize({400, 300}, {10, 40}, area), QSize(400, 300));
+    struct Case {
+        QPoint wanted;
+        QPoint fitted;
+    };
+    const Case cases[] = {
+        {{100, 100}, {100, 100}}, {{32000, 32000}, {590, 330}}, {{-500, -500}, {0, 30}},
+        {{900, 0}, {590, 30}},    {{0, 600}, {0, 330}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FittedWindowPlace(c.wanted, {410, 400}, area), c.fitted);
+    }
+    // A frame larger than the area keeps its title bar in the area's top-left corner.
+    EXPECT_EQ(FittedWindowPlace({50, 50}, {2000, 2000}, area), QPoint(0, 30));
+}
+
 TEST(StoredNumber, RoundsHalvesToEvenAndChecksTheRange) {
     EXPECT_EQ(ParseStoredNumber("3360", 16), 3360);
     EXPECT_EQ(ParseStoredNumber("2.5", 16), 2);
@@ -269,4 +329,36 @@ TEST_F(MainWindowTest, TheRealStoreKeepsSettingsInTheUsersIniFile) {
     window->Load("");
     EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
     EXPECT_TRUE(boxes->shown.empty());
+    window->close();
+
+    // A bad value is named with its key and file, and does not outlive one start.
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"LoopMode", "abc", "13"}, {"Left", "40000", "6"}, {"Width", "1e99", "6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("Settings/") + c.key, c.text);
+        Make(PathStyle::Posix);
+        window->Load("");
+        ASSERT_EQ(boxes->shown.size(), 1U);
+        const QString text = boxes->shown[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Error Number: ") + c.number + "\r\n"))
+            << text.toStdString();
+        for (const QString& part : {QString(c.key), QString(c.text), file}) {
+            EXPECT_TRUE(text.contains(part)) << text.toStdString();
+        }
+        window->close();
+        EXPECT_NE(QSettings(file, QSettings::IniFormat)
+                      .value(QStringLiteral("Settings/") + c.key)
+                      .toString(),
+                  c.text);
+        Make(PathStyle::Posix);
+        window->Load("");
+        EXPECT_TRUE(boxes->shown.empty());
+        window->close();
+    }
 }

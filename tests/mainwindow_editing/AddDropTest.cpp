@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <functional>
 #include <string>
 
 using namespace listora;
@@ -162,4 +163,71 @@ TEST_F(AddDropTest, DroppedFilesAreAppendedInOrderAndTheLastPlaysOtherDataDoesNo
     EXPECT_FALSE(window->doc.boolEmpty);
     EXPECT_EQ(window->doc.strDefaultDir, "/kept/");
     EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST_F(AddDropTest, NamesWithLineBreaksAreRefusedAndNamedAndTheOthersAdded) {
+    struct Case {
+        const char* way;
+        std::function<void()> add;
+        std::vector<std::string> added;
+        std::vector<QString> named; // as the box shows them
+    };
+    const auto choose = [this](std::string answer) {
+        return [this, answer] {
+            dialog->answers = {answer};
+            window->AddFile();
+        };
+    };
+    const auto drop = [this](QStringList paths) {
+        return [this, paths] {
+            QMimeData files;
+            QList<QUrl> urls;
+            for (const QString& path : paths) {
+                urls << QUrl::fromLocalFile(path);
+            }
+            files.setUrls(urls);
+            Drop(&files);
+        };
+    };
+    const Case cases[] = {
+        {"one chosen file", choose("/m/a\nb.mp3"), {}, {"\"/m/a\\nb.mp3\" holds a line break"}},
+        {"several chosen files",
+         choose("/m\0ok.mp3\0bad\r.mp3\0z.mp3"s),
+         {"/m/ok.mp3", "/m/z.mp3"},
+         {"\"/m/bad\\r.mp3\" holds a line break"}},
+        {"a drop",
+         drop({"/d/x.mp3", "/d/one\ntwo.mp3", "/d/three\r\nfour.mp3"}),
+         {"/d/x.mp3"},
+         {"2 names", "\"/d/one\\ntwo.mp3\"", "\"/d/three\\r\\nfour.mp3\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Make(PathStyle::Posix);
+        c.add();
+        EXPECT_EQ(Entries(), c.added);
+        ASSERT_EQ(boxes->shown.size(), 1U);
+        const QString text = boxes->shown[0].text;
+        EXPECT_TRUE(text.startsWith("Error Number: 52\r\n")) << text.toStdString();
+        for (const QString& part : c.named) {
+            EXPECT_TRUE(text.contains(part)) << text.toStdString();
+        }
+    }
+}
+
+TEST_F(AddDropTest, ADropThatFillsTheListKeepsPlaysAndMarksChangedWhatFitted) {
+    Make(PathStyle::Posix);
+    for (int i = 0; i < EntryList::kMaxEntries - 2; ++i) {
+        window->lstPlayList.AddItem("/e/" + std::to_string(i));
+    }
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/d/a.mp3"), QUrl::fromLocalFile("/d/b.mp3"),
+                   QUrl::fromLocalFile("/d/c.mp3")});
+    EXPECT_TRUE(Drop(&files));
+    EXPECT_EQ(window->lstPlayList.ListCount(), EntryList::kMaxEntries);
+    EXPECT_EQ(window->lstPlayList.List(EntryList::kMaxEntries - 1), "/d/b.mp3");
+    EXPECT_TRUE(window->doc.boolChanged); // closing or New now asks to save
+    EXPECT_FALSE(window->doc.boolEmpty);
+    EXPECT_EQ(player->started, std::vector<std::string>{"/d/b.mp3"});
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
 }

@@ -151,6 +151,17 @@ TEST(EntryList, SortedListInsertsInCaseInsensitiveCollationOrder) {
               (std::vector<std::string>{"C:\\\\x", "C:\\1", "c:\\a", "C:\\b", "C:\\B"}));
 }
 
+TEST(EntryList, SortedListKeepsEntriesThatAreNotUtf8ApartAndInOrder) {
+    // Latin-1 names beside the UTF-8 spelling of "été", which equals its Latin-1 spelling and
+    // so follows it; "éte" with one accent comes before both. The bytes stay as they were.
+    EntryList list(EntryList::Order::Sorted);
+    Fill(list, {"/m/\xfc.mp3", "/m/\xe9t\xe9.mp3", "/m/\xe0.mp3", "/m/b.mp3",
+                "/m/\xc3\xa9t\xc3\xa9.mp3", "/m/\xe9te.mp3"});
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"/m/\xe0.mp3", "/m/b.mp3", "/m/\xe9te.mp3",
+                                                     "/m/\xe9t\xe9.mp3", "/m/\xc3\xa9t\xc3\xa9.mp3",
+                                                     "/m/\xfc.mp3"}));
+}
+
 TEST(EntryList, SortedListPlacesEachEntryAfterItsEquals) {
     EntryList list(EntryList::Order::Sorted);
     Fill(list, {"x", "B", "a", "b"});
@@ -187,22 +198,40 @@ TEST(EntryList, SortedListMatchesOneByOneInsertionOnRandomInput) {
     EXPECT_EQ(Texts(list), reference);
 }
 
-TEST(EntryList, ObserverHearsEntryAndSelectionChanges) {
+// A view follows each change exactly: which entries came or went, and where.
+TEST(EntryList, ObserverHearsWhereEntriesComeAndGo) {
     struct Recorder : EntryListObserver {
-        int entries = 0;
-        std::vector<int> selections;
-        void EntriesChanged() override { ++entries; }
-        void SelectionChanged(int index) override { selections.push_back(index); }
+        std::vector<std::string> events;
+        void EntriesChanged() override { events.push_back("changed"); }
+        void SelectionChanged(int index) override {
+            events.push_back("selected " + std::to_string(index));
+        }
+        void EntriesInserted(int first, int count) override {
+            events.push_back("+" + std::to_string(first) + "x" + std::to_string(count));
+        }
+        void EntriesRemoved(int first, int count) override {
+            events.push_back("-" + std::to_string(first) + "x" + std::to_string(count));
+        }
     } recorder;
     EntryList list;
     list.SetObserver(&recorder);
     Fill(list, {"a", "b"});
+    list.AddItem("c", 1);
     list.Selected(1, true);
-    list.Selected(1, true);
+    list.Selected(1, true); // no change, no report
     list.RemoveItem(0);
     list.Clear();
-    EXPECT_EQ(recorder.entries, 4);
-    EXPECT_EQ(recorder.selections, std::vector<int>{1});
+    list.Clear(); // nothing left to remove
+    const std::vector<std::string> expected = {"+0x1",       "+1x1", "+1x1",
+                                               "selected 1", "-0x1", "-0x2"};
+    EXPECT_EQ(recorder.events, expected);
+
+    // A sorted list knows an entry's place only when it is next read.
+    EntryList sorted(EntryList::Order::Sorted);
+    sorted.SetObserver(&recorder);
+    recorder.events.clear();
+    sorted.AddItem("b");
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"changed"});
 }
 
 TEST(EntryListAddedBefore, ASortedListTellsWhereEachEntryCameFrom) {

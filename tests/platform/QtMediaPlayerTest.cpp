@@ -69,7 +69,7 @@ struct BadFile {
     const char* name;
     std::function<std::string(const QString& dir)> make;
     int readyRightAfter;
-    bool descriptionNamesFile;
+    const char* described; // how the description begins
 };
 
 void PrintTo(const BadFile& file, std::ostream* out) {
@@ -81,20 +81,21 @@ std::string AsEntry(const QString& path) {
 }
 
 const BadFile kBadFiles[] = {
-    {"Missing", [](const QString& dir) { return AsEntry(dir + "/missing.wav"); }, 0, true},
+    {"Missing", [](const QString& dir) { return AsEntry(dir + "/missing.wav"); }, 0,
+     "File not found"},
     {"Folder",
      [](const QString& dir) {
          QDir(dir).mkdir(QStringLiteral("folder.wav"));
          return AsEntry(dir + "/folder.wav");
      },
-     0, true},
+     0, "Not a file"},
     // Readable, so it reads ready at once; only the decoder finds out later.
     {"TextNamedMp3",
      [](const QString& dir) {
          WriteText(dir + "/text.mp3", "this is not audio\n");
          return AsEntry(dir + "/text.mp3");
      },
-     MediaPlayer::kReadyComplete, false},
+     MediaPlayer::kReadyComplete, "Cannot decode this file: "},
 };
 
 class BadFileTest : public PlayerFixture, public testing::WithParamInterface<BadFile> {};
@@ -110,11 +111,11 @@ TEST_P(BadFileTest, RaisesErrorAfterTheCallersStep) {
     ASSERT_TRUE(errors_.wait(kGenerousMs));
     EXPECT_NE(player_.ReadyState(), MediaPlayer::kReadyComplete);
     EXPECT_EQ(player_.FileName(), file);
-    EXPECT_FALSE(player_.ErrorDescription().empty());
-    if (GetParam().descriptionNamesFile) {
-        EXPECT_NE(player_.ErrorDescription().find(file), std::string::npos)
-            << player_.ErrorDescription();
-    }
+    // The description says what failed; the Play Error box names the file itself.
+    const std::string description = player_.ErrorDescription();
+    EXPECT_EQ(description.rfind(GetParam().described, 0), 0U) << description;
+    const std::string name = file.substr(file.rfind('/') + 1);
+    EXPECT_EQ(description.find(name), std::string::npos) << description;
 }
 
 // The next good file plays to its end without a stray error, whether it is named before the

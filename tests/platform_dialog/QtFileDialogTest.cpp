@@ -230,24 +230,38 @@ TEST_F(QtFileDialogTest, AddGivesOnePathOrTheFolderAndNamesWithoutTestingExisten
     }
 }
 
-TEST_F(QtFileDialogTest, AddTakesSeveralFilesPickedInTheList) {
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) {
+TEST_F(QtFileDialogTest, AddTakesSeveralFilesPickedInTheListWithTheirNamesExactly) {
+    // The name box shows the picks as "say "hi".mp3" "c.mp3": the names come from the list.
+    const QString quoted = QStringLiteral("say \"hi\".mp3");
+    for (const QString& name : {QStringLiteral("a.mp3"), quoted, QStringLiteral("c.mp3")}) {
         MakeFile(name);
     }
     dialog_.Filter = "All Media Files |*.mp3;*.wav|";
     dialog_.Flags = 0x280208;
-    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-        EXPECT_EQ(WaitForListing(dialog, {"a.mp3", "b.mp3", "c.mp3"}),
-                  (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
-        QAbstractItemView& view = FileView(dialog);
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                          view.visualRect(RowNamed(dialog, "a.mp3")).center());
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          view.visualRect(RowNamed(dialog, "c.mp3")).center());
-        PressAccept(dialog);
-    });
-    dialog_.ShowOpen();
-    EXPECT_EQ(dialog_.FileName, Bytes(folder_) + "\0a.mp3\0c.mp3"s);
+    struct Case {
+        QString first;
+        std::string result;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a.mp3"), Bytes(folder_) + "\0a.mp3\0c.mp3"s},
+        {quoted, Bytes(folder_) + "\0say \"hi\".mp3\0c.mp3"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(WaitForListing(dialog, {"a.mp3", quoted, "c.mp3"}),
+                      (QStringList{"a.mp3", "c.mp3", quoted}));
+            QAbstractItemView& view = FileView(dialog);
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                              view.visualRect(RowNamed(dialog, c.first)).center());
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              view.visualRect(RowNamed(dialog, "c.mp3")).center());
+            PressAccept(dialog);
+        });
+        dialog_.FileName = "";
+        dialog_.ShowOpen();
+        EXPECT_EQ(dialog_.FileName, c.result);
+    }
 }
 
 TEST_F(QtFileDialogTest, CancelFailsWith32755) {

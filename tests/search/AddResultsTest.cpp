@@ -95,3 +95,32 @@ TEST_F(AddResultsTest, AFullPlaylistKeepsWhatWentInAndShowsTheError) {
 
 } // namespace
 } // namespace listora::test
+
+namespace listora::test {
+namespace {
+
+TEST_F(SearchWindowTest, NamesWithLineBreaksAreFoundButNotAddedAndTheBoxNamesThem) {
+    TempTree tree{"breaks"};
+    tree.File("fine.mp3");
+    tree.File("two\nlines.mp3");
+    tree.File("cr\r.mp3");
+    Load(tree.Root());
+    Search(tree.Root(), "*.mp3");
+    boxes->shown.clear();
+    ASSERT_EQ(Results().size(), 3u);
+
+    window->cmdAddAll->click();
+
+    ASSERT_EQ(main.playList.ListCount(), 1);
+    EXPECT_EQ(main.playList.List(0), tree.Path("fine.mp3"));
+    EXPECT_TRUE(main.doc.boolChanged);
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    const QString text = boxes->shown[0].text;
+    EXPECT_TRUE(text.startsWith("Error Number: 52\r\n")) << text.toStdString();
+    for (const char* name : {"two\\nlines.mp3", "cr\\r.mp3"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace listora::test

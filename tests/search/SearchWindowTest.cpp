@@ -62,9 +62,16 @@ TEST_F(SearchWindowTest, ControlsHaveTheirCaptionsPlacesAndDesignStates) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.widget->metaObject()->className() + std::string(" ") + r.caption);
         EXPECT_EQ(CaptionOf(r.widget), QString::fromUtf8(r.caption));
-        EXPECT_EQ(r.widget->geometry(),
-                  QRect(TwipsToPixels(r.left, dpiX), TwipsToPixels(r.top, dpiY),
-                        TwipsToPixels(r.width, dpiX), TwipsToPixels(r.height, dpiY)));
+        // Captions may widen their control (see below); places and heights are the design's.
+        const QRect geometry = r.widget->geometry();
+        EXPECT_EQ(geometry.topLeft(),
+                  QPoint(TwipsToPixels(r.left, dpiX), TwipsToPixels(r.top, dpiY)));
+        EXPECT_EQ(geometry.height(), TwipsToPixels(r.height, dpiY));
+        if (CaptionOf(r.widget).isEmpty()) {
+            EXPECT_EQ(geometry.width(), TwipsToPixels(r.width, dpiX));
+        } else {
+            EXPECT_GE(geometry.width(), TwipsToPixels(r.width, dpiX));
+        }
         EXPECT_EQ(r.widget->isEnabled(), r.enabled);
         EXPECT_EQ(r.widget->parentWidget(), window.get());
     }
@@ -88,6 +95,36 @@ TEST_F(SearchWindowTest, ControlsHaveTheirCaptionsPlacesAndDesignStates) {
     EXPECT_EQ(w.lblDrive->buddy(), w.drvDrives);
     EXPECT_EQ(w.lblFileName->buddy(), w.txtFileName);
     EXPECT_EQ(w.lblResults->buddy(), w.lstResult);
+}
+
+// Every caption can be read whole, and a control widened for its caption stays clear of its
+// right-hand neighbour and inside the window.
+TEST_F(SearchWindowTest, CaptionsGetTheWidthTheirTextNeeds) {
+    Make();
+    const frmSearch& w = *window;
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{
+             w.lblPath, w.lblDirectory, w.lblDrive, w.lblFileName, w.lblResults, w.chkSubFolder,
+             w.cmdAddSelected, w.cmdSearch, w.cmdAddAll, w.cmdClose}) {
+        SCOPED_TRACE(CaptionOf(widget).toStdString());
+        if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            // A button's least width is a style's choice; its text must fit inside its frame.
+            const QString text = QString(button->text()).remove(QLatin1Char('&'));
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(text), button->width() - 4);
+        } else {
+            EXPECT_GE(widget->width(), widget->sizeHint().width());
+        }
+        EXPECT_LE(widget->geometry().right(), w.width() - 1);
+    }
+    const std::pair<const QWidget*, const QWidget*> neighbours[] = {
+        {w.lblPath, w.lblFileName},
+        {w.lblDirectory, w.lblResults},
+        {w.cmdAddSelected, w.cmdSearch},
+        {w.cmdAddAll, w.cmdClose},
+    };
+    for (const auto& [left, right] : neighbours) {
+        SCOPED_TRACE(CaptionOf(left).toStdString());
+        EXPECT_LT(left->geometry().right(), right->geometry().left());
+    }
 }
 
 TEST_F(SearchWindowTest, TheDriveListOffersTheMountedFolderVolumes) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace listora {
+
+// A message box's text made short enough to lay out at once, yet showing enough to recognise
+// what it names: CR LF line breaks become LF; a line longer than kMaxBoxLineLength characters
+// keeps its start and its end with "…" between; of more than kMaxBoxLines lines the first and
+// the last ones stay, with a line "…" between.
+inline constexpr qsizetype kMaxBoxLineLength = 120;
+inline constexpr qsizetype kMaxBoxLines = 20;
+
+QString ElidedBoxText(const QString& text);
+
+} // namespace listora

@@ -1,0 +1,164 @@
+// The visible playlist follows every change of the list without losing the user's place.
+#include "MainWindowFixture.h"
+#include "PlaylistView.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+using namespace listora;
+using namespace listora::test;
+
+namespace {
+
+// Collects the model tester's complaints, which it reports as warnings.
+QStringList g_modelFaults;
+
+void RecordModelFault(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && message.contains(QLatin1String("FAIL!"))) {
+        g_modelFaults << message;
+    }
+}
+
+class ViewFollowsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        g_modelFaults.clear();
+        previousHandler_ = qInstallMessageHandler(RecordModelFault);
+        tester_ = std::make_unique<QAbstractItemModelTester>(
+            view()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    }
+
+    void TearDown() override {
+        tester_.reset();
+        qInstallMessageHandler(previousHandler_);
+        EXPECT_TRUE(g_modelFaults.isEmpty()) << g_modelFaults.join('\n').toStdString();
+    }
+
+    PlaylistView* view() const { return window->lstPlayListView; }
+
+    void Show(int entries) {
+        for (int i = 0; i < entries; ++i) {
+            window->lstPlayList.AddItem("/music/" + std::to_string(i) + ".mp3");
+        }
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    int FirstVisibleRow() const { return view()->indexAt(QPoint(2, 2)).row(); }
+
+    bool RowVisible(int row) const {
+        const QRect rect = view()->visualRect(view()->model()->index(row, 0));
+        return view()->viewport()->rect().contains(rect.center());
+    }
+
+    // The view shows the list's entries, selection marks and caret, row for row.
+    void ExpectViewMatchesList() const {
+        const EntryList& list = window->lstPlayList;
+        const QAbstractItemModel* model = view()->model();
+        ASSERT_EQ(model->rowCount(), list.ListCount());
+        const QItemSelectionModel* selection = view()->selectionModel();
+        for (int row = 0; row < list.ListCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            EXPECT_EQ(index.data().toString().toStdString(), list.List(row)) << row;
+            EXPECT_EQ(selection->isSelected(index), list.Selected(row)) << row;
+        }
+        EXPECT_EQ(selection->currentIndex().row(), list.ListIndex());
+    }
+
+private:
+    QtMessageHandler previousHandler_ = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
+};
+
+} // namespace
+
+// Deep in a long list, the commands that leave the playing entry alone keep the rows the user
+// looks at where they are, however much of the list they rebuild.
+TEST_F(ViewFollowsTest, EditsDeepInALongListKeepTheFirstVisibleRow) {
+    struct Case {
+        const char* name;
+        std::function<void(frmMain&)> command;
+    };
+    const Case cases[] = {
+        {"Move Down", [](frmMain& w) { w.mnuEditComponents[10]->trigger(); }},
+        {"Move Up", [](frmMain& w) { w.mnuEditComponents[0]->trigger(); }},
+        {"Remove", [](frmMain& w) { w.mnuEditComponents[40]->trigger(); }},
+        {"Drop at the end, nothing played",
+         [](frmMain& w) {
+             const auto hold = w.HoldPlayListRefresh();
+             w.lstPlayList.AddItem("/music/new.mp3");
+         }},
+    };
+    Show(500);
+    int16_t playing = 0;
+    window->PlayFile(playing);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int selected : SelectedIndexes()) {
+            window->lstPlayList.Selected(selected, false);
+        }
+        window->lstPlayList.Selected(489, true);
+        view()->scrollTo(view()->model()->index(480, 0), QAbstractItemView::PositionAtTop);
+        const int first = FirstVisibleRow();
+        ASSERT_GE(first, 470);
+
+        c.command(*window);
+        QApplication::processEvents();
+        EXPECT_EQ(FirstVisibleRow(), first);
+        ExpectViewMatchesList();
+    }
+}
+
+// Each new song brings its entry into sight, wherever the user scrolled to before.
+TEST_F(ViewFollowsTest, TheEntryThatStartsPlayingComesIntoView) {
+    Show(500);
+    window->LoopSongs();
+    int16_t index = 300;
+    window->PlayFile(index);
+    EXPECT_TRUE(RowVisible(300));
+    view()->scrollToTop();
+    ASSERT_FALSE(RowVisible(301));
+
+    emit player->EndOfStream(0);
+    QApplication::processEvents();
+    EXPECT_EQ(player->FileName(), "/music/301.mp3");
+    EXPECT_TRUE(RowVisible(301));
+    ExpectViewMatchesList();
+}
+
+// Single changes, batches and rebuilds all leave the view showing exactly the list, and the
+// model reports them in a way every view can follow.
+TEST_F(ViewFollowsTest, EveryKindOfChangeLeavesTheViewShowingTheList) {
+    Show(20);
+    EntryList& list = window->lstPlayList;
+    const std::function<void()> steps[] = {
+        [&] { list.AddItem("/music/front.mp3", 0); },
+        [&] { list.Selected(3, true); },
+        [&] { list.RemoveItem(5); },
+        [&] { window->mnuEditComponents[10]->trigger(); }, // Move Down
+        [&] { window->mnuEditComponents[40]->trigger(); }, // Remove
+        [&] { window->SortSongs_Descending(); },
+        [&] {
+            const auto hold = window->HoldPlayListRefresh();
+            list.RemoveItem(0);
+            list.AddItem("/music/a.mp3", 2);
+            list.AddItem("/music/b.mp3");
+            list.Selected(4, true);
+        },
+        [&] { window->RandomizeSongs(); },
+        [&] { list.Clear(); },
+        [&] { list.AddItem("/music/only.mp3"); },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        SCOPED_TRACE("step " + std::to_string(step++));
+        change();
+        ExpectViewMatchesList();
+    }
+}
