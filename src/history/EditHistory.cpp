@@ -79,38 +79,36 @@ EditHistory::Before EditHistory::NoteRemoving(bool everyEntry) const {
 }
 
 void EditHistory::RecordAppend(Before before) {
-    if (!before.noted) {
-        stack_.clear(); // a change the history does not know of: its steps no longer fit
-        return;
-    }
     const int countBefore = static_cast<int>(before.selected.size());
-    if (list_.ListCount() > countBefore) {
-        Push(MakeAppendStep(countBefore), std::move(before), false);
-    }
+    const bool appended = list_.ListCount() > countBefore;
+    Push(std::move(before), false,
+         [&] { return appended ? MakeAppendStep(countBefore) : nullptr; });
 }
 
 void EditHistory::RecordReorder(Before before, const std::vector<int>& order) {
-    if (!before.noted) {
-        stack_.clear();
-        return;
-    }
-    if (std::unique_ptr<ListStep> step = MakeReorderStep(order)) {
-        Push(std::move(step), std::move(before), doc_.boolEmpty);
-    }
+    Push(std::move(before), doc_.boolEmpty, [&] { return MakeReorderStep(order); });
 }
 
 void EditHistory::RecordRemoval(Before before) {
-    if (!before.noted) {
-        stack_.clear();
-    } else if (!before.removing.empty()) {
-        std::unique_ptr<ListStep> step =
-            MakeRemovalStep(std::move(before.removing), std::move(before.removed));
-        Push(std::move(step), std::move(before), doc_.boolEmpty);
-    }
+    std::vector<int16_t> positions = std::move(before.removing);
+    Entries removed = std::move(before.removed);
+    Push(std::move(before), doc_.boolEmpty, [&] {
+        return positions.empty() ? nullptr
+                                 : MakeRemovalStep(std::move(positions), std::move(removed));
+    });
 }
 
-void EditHistory::Push(std::unique_ptr<ListStep> step, Before before, bool emptyAfter) {
+void EditHistory::Push(Before before, bool emptyAfter,
+                       const std::function<std::unique_ptr<ListStep>()>& makeStep) {
     try {
+        if (!before.noted) {
+            stack_.clear(); // a change the history does not know of: its steps no longer fit
+            return;
+        }
+        std::unique_ptr<ListStep> step = makeStep();
+        if (!step) {
+            return; // nothing changed
+        }
         Marks from{std::move(before.selected), before.empty};
         Marks to{SelectedMarks(list_), emptyAfter};
         stack_.push(new Command(*this, std::move(step), std::move(from), std::move(to))); // owned

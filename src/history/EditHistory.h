@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace listora {
@@ -68,7 +69,9 @@ private:
         bool empty = true;
     };
 
-    void Push(std::unique_ptr<ListStep> step, Before before, bool emptyAfter);
+    // Pushes the step that makeStep gives (null: nothing changed) with the marks around it.
+    void Push(Before before, bool emptyAfter,
+              const std::function<std::unique_ptr<ListStep>()>& makeStep);
     void Apply(ListStep& step, bool redo, const Marks& from, const Marks& to);
     bool Finish();
 
