@@ -21,6 +21,20 @@ struct MenuDef {
 
 enum class MenuId { File, Edit, View, Songs, Sort, Help, PopUp };
 
+// The Edit menu's items by name, their indexes as values.
+struct EditItem {
+    enum : int {
+        Up = 0,
+        Down = 10,
+        Add = 30,
+        Remove = 40,
+        Search = 60,
+        Clear = 70,
+        Undo = 90,
+        Redo = 100,
+    };
+};
+
 const MenuDef& MenuTable(MenuId id);
 
 enum class ToolKind { Plain, Separator, DropDown };

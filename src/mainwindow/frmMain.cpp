@@ -84,9 +84,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     connect(lstPlayListView, &PlaylistView::FilesDropped, this, &frmMain::OnPlaylistDrop);
     connect(lstPlayListView, &PlaylistView::EntriesDropped, this, &frmMain::MoveSelectedTo);
     connect(lstPlayListView, &PlaylistView::RemoveRequested, this,
-            [this] { mnuEditComponents_Click(40); });
-    for (const auto& [index, enable] : {std::pair{90, &QUndoStack::canUndoChanged},
-                                        std::pair{100, &QUndoStack::canRedoChanged}}) {
+            [this] { mnuEditComponents_Click(EditItem::Remove); });
+    for (const auto& [index, enable] : {std::pair{EditItem::Undo, &QUndoStack::canUndoChanged},
+                                        std::pair{EditItem::Redo, &QUndoStack::canRedoChanged}}) {
         mnuEditComponents[index]->setEnabled(false);
         connect(&history_->Stack(), enable, mnuEditComponents[index], &QAction::setEnabled);
     }
@@ -400,10 +400,10 @@ void frmMain::mnuEditComponents_Click(int index) {
     case 70:
         ClearList();
         break;
-    case 90:
+    case EditItem::Undo:
         UndoChange();
         break;
-    case 100:
+    case EditItem::Redo:
         RedoChange();
         break;
     default:
