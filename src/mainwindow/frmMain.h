@@ -178,6 +178,7 @@ private:
     void ApplyControlsGeometry();
     MsgAnswer AskSaveOpenFile();
     bool SavePromptLetsGoOn();
+    bool LosingLinesAllowed();
     bool RefuseEmptyList();
     bool SaveWithDialog();
     bool WriteOrRestore(const DocumentState& before);
