@@ -5,6 +5,8 @@
 
 #include "XmlText.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace listora {
@@ -15,9 +17,18 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Letters, digits, "_", "-", ":" and ".", by table: names are read character by character.
+constexpr auto kNameChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_' || c == '-' || c == ':' || c == '.';
+    }
+    return table;
+}();
+
 bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-' || c == ':' || c == '.';
+    return kNameChars[static_cast<unsigned char>(c)];
 }
 
 struct Tag {
@@ -95,24 +106,35 @@ public:
         }
         EndEntry();
         if (inTitle_) {
-            Lost(titleLine_, line_);
+            Lost(titleLine_, LineAt(text_.size()));
         }
         return std::move(scan_);
     }
 
 private:
-    // Moves to `to`, counting the lines passed; calls seen(c) for every character passed.
-    template <typename F> void Advance(size_t to, F&& seen) {
-        for (; pos_ < to; ++pos_) {
-            const char c = text_[pos_];
-            if (c == '\n' || (c == '\r' && (pos_ + 1 == text_.size() || text_[pos_ + 1] != '\n'))) {
-                ++line_;
+    // The line (from 1) that holds position `at`; positions asked for only grow, so the lines
+    // are counted once, and only where something is lost or a title begins.
+    int LineAt(size_t at) {
+        while (counted_ < at) {
+            const char* from = text_.data() + counted_;
+            const size_t left = at - counted_;
+            const void* cr = std::memchr(from, '\r', left);
+            const void* lf = std::memchr(from, '\n', left);
+            const char* next =
+                !cr   ? static_cast<const char*>(lf)
+                : !lf ? static_cast<const char*>(cr)
+                      : std::min(static_cast<const char*>(cr), static_cast<const char*>(lf));
+            if (!next) {
+                counted_ = at;
+                break;
             }
-            seen(c);
+            counted_ = static_cast<size_t>(next - text_.data()) + 1;
+            if (*next == '\r' && counted_ < text_.size() && text_[counted_] == '\n') {
+                ++counted_; // CR LF: one line end
+            }
+            ++line_;
         }
-    }
-    void Advance(size_t to) {
-        Advance(to, [](char) {});
+        return line_;
     }
 
     void Lost(int first, int last) {
@@ -127,27 +149,28 @@ private:
     void Text(size_t to) {
         if (inTitle_) {
             title_.append(text_.substr(pos_, to - pos_));
-            Advance(to);
-            return;
-        }
-        Advance(to, [this](char c) {
-            if (!IsSpace(c)) {
-                Lost(line_, line_);
+        } else {
+            for (size_t i = pos_; i < to; ++i) {
+                if (!IsSpace(text_[i])) {
+                    const int line = LineAt(i);
+                    Lost(line, line);
+                }
             }
-        });
+        }
+        pos_ = to;
     }
 
     // Markup starting at `start` (a "<"): a comment, a declaration or a tag.
     void Markup(size_t start) {
         const std::string_view rest = text_.substr(start);
-        const int firstLine = line_;
         if (rest.starts_with("<!--")) {
-            SkipPast("-->", start + 4);
-            Lost(firstLine, line_);
+            const size_t end = Past("-->", start + 4);
+            Lost(LineAt(start), LineAt(end));
+            pos_ = end;
             return;
         }
         if (rest.starts_with("<?")) {
-            SkipPast("?>", start + 2); // the XML declaration: nothing to keep
+            pos_ = Past("?>", start + 2); // the XML declaration: nothing to keep
             return;
         }
         const size_t end = TagEnd(start + 1);
@@ -162,37 +185,50 @@ private:
             ++i;
         }
         tag.name = text_.substr(nameStart, i - nameStart);
-        tag.selfClosing = end < text_.size() && end > start && text_[end - 1] == '/';
+        tag.selfClosing = end < text_.size() && text_[end - 1] == '/';
         tag.attributes = text_.substr(i, end - i);
-        Advance(end < text_.size() ? end + 1 : end);
-        if (end == text_.size() || !Take(tag)) {
-            Lost(firstLine, line_);
+        pos_ = end < text_.size() ? end + 1 : end;
+        if (end == text_.size() || !Take(tag, start)) {
+            Lost(LineAt(start), LineAt(end));
         }
     }
 
-    void SkipPast(std::string_view close, size_t from) {
+    // The position just past `close`, searched from `from`; the end of the text if missing.
+    size_t Past(std::string_view close, size_t from) const {
         const size_t found = text_.find(close, from);
-        Advance(found == std::string_view::npos ? text_.size() : found + close.size());
+        return found == std::string_view::npos ? text_.size() : found + close.size();
     }
 
-    // The position of the ">" that ends a tag begun before `from`; quotes are skipped.
+    // The position of the ">" that ends a tag begun before `from`; quoted text is skipped.
     size_t TagEnd(size_t from) const {
-        char quote = 0;
-        for (size_t i = from; i < text_.size(); ++i) {
-            const char c = text_[i];
-            if (quote) {
-                quote = c == quote ? 0 : quote;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                return i;
+        const char* const data = text_.data();
+        size_t i = from;
+        for (;;) {
+            const void* gt = std::memchr(data + i, '>', text_.size() - i);
+            if (!gt) {
+                return text_.size();
             }
+            const size_t end = static_cast<size_t>(static_cast<const char*>(gt) - data);
+            const void* dq = std::memchr(data + i, '"', end - i);
+            const void* sq = std::memchr(data + i, '\'', end - i);
+            const char* quote =
+                !dq   ? static_cast<const char*>(sq)
+                : !sq ? static_cast<const char*>(dq)
+                      : std::min(static_cast<const char*>(dq), static_cast<const char*>(sq));
+            if (!quote) {
+                return end;
+            }
+            const size_t open = static_cast<size_t>(quote - data);
+            const size_t close = text_.find(*quote, open + 1);
+            if (close == std::string_view::npos) {
+                return text_.size();
+            }
+            i = close + 1;
         }
-        return text_.size();
     }
 
     // Takes a tag the program keeps; false for any other.
-    bool Take(const Tag& tag) {
+    bool Take(const Tag& tag, size_t start) {
         if (inTitle_) {
             if (tag.closing && EqualsNoCase(tag.name, "title")) {
                 EndTitle();
@@ -219,13 +255,14 @@ private:
             if (!AttributeValue(tag.attributes, "href", href) || href.empty()) {
                 return false;
             }
-            scan_.found.push_back({XmlDecoded(href), {}, {}});
+            const bool plain = href.find('&') == std::string_view::npos;
+            scan_.found.push_back(plain ? href : scan_.Keep(XmlDecoded(href)));
             return true;
         }
         if (EqualsNoCase(tag.name, "title") && inEntry_ && !tag.closing) {
             if (!tag.selfClosing) {
                 inTitle_ = true;
-                titleLine_ = line_;
+                titleLine_ = LineAt(start);
                 title_.clear();
             }
             return true;
@@ -237,10 +274,10 @@ private:
         inTitle_ = false;
         entryTitle_ = XmlDecoded(title_);
         const size_t first = entryTitle_.find_first_not_of(" \t\r\n");
-        entryTitle_ = first == std::string::npos
-                          ? std::string()
-                          : entryTitle_.substr(first, entryTitle_.find_last_not_of(" \t\r\n") -
-                                                          first + 1);
+        entryTitle_ =
+            first == std::string::npos
+                ? std::string()
+                : entryTitle_.substr(first, entryTitle_.find_last_not_of(" \t\r\n") - first + 1);
         entryTitleLine_ = titleLine_;
     }
 
@@ -256,14 +293,16 @@ private:
         if (entryFirst_ == scan_.found.size()) {
             Lost(entryTitleLine_, entryTitleLine_); // a title for no reference
         }
+        const std::string_view title = scan_.Keep(entryTitle_);
         for (size_t i = entryFirst_; i < scan_.found.size(); ++i) {
-            scan_.found[i].title = entryTitle_;
+            scan_.details.push_back({i, title, {}});
         }
         entryTitle_.clear();
     }
 
     std::string_view text_;
     size_t pos_ = 0;
+    size_t counted_ = 0; // lines are counted up to here
     int line_ = 1;
     int lostUpTo_ = 0; // lines up to this one are counted already
     HostScan scan_;

@@ -91,8 +91,9 @@ std::string Quoted(const std::string& path) {
 }
 
 [[noreturn]] void Fail(int number, Op op, const std::string& path, const std::string& reason) {
-    const char* verb = op == Op::OpenForReading ? "cannot open " : op == Op::Read ? "cannot read "
-                                                                                  : "cannot write ";
+    const char* verb = op == Op::OpenForReading ? "cannot open "
+                       : op == Op::Read         ? "cannot read "
+                                                : "cannot write ";
     std::string text = std::string(ClassicText(number)) + ": " + verb + Quoted(path);
     if (op == Op::OpenForReading) {
         text += " for reading";
@@ -180,7 +181,8 @@ private:
 };
 
 void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd); // best effort: the rename is done, the data is on the disk
         ::close(fd);

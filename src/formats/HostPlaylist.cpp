@@ -11,18 +11,6 @@ namespace listora {
 
 namespace {
 
-// Relative when the file has local entries and every one of them is relative.
-PathForm PathFormOf(const std::vector<EntryKind>& kinds) {
-    bool anyRelative = false;
-    for (const EntryKind kind : kinds) {
-        if (kind == EntryKind::Absolute) {
-            return PathForm::Absolute;
-        }
-        anyRelative = anyRelative || kind == EntryKind::Relative;
-    }
-    return anyRelative ? PathForm::Relative : PathForm::Absolute;
-}
-
 // The written form of an entry when it still names the entry from folder, else the
 // document's form.
 std::string FormToWrite(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
@@ -82,36 +70,46 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, PlaylistFormat format,
     result.form.byteOrderMark = layout.byteOrderMark;
     result.form.m3uHeader = scan.m3uHeader;
 
-    std::vector<EntryKind> kinds;
-    kinds.reserve(scan.found.size());
-    for (const FoundEntry& found : scan.found) {
-        kinds.push_back(KindOf(found.written));
-    }
-    result.form.paths = PathFormOf(kinds);
-
+    const auto infoOf = [&result, &scan](size_t index) -> EntryInfo& {
+        if (result.info.empty()) {
+            result.info.resize(scan.found.size());
+        }
+        if (!result.info[index]) {
+            result.info[index] = std::make_unique<EntryInfo>();
+        }
+        return *result.info[index];
+    };
+    // Relative paths and file:// addresses are held as the full paths they name.
+    bool anyAbsolute = false;
+    bool anyRelative = false;
+    std::vector<size_t> resolved;
     result.entries.reserve(scan.found.size());
     for (size_t i = 0; i < scan.found.size(); ++i) {
-        FoundEntry& found = scan.found[i];
-        // Relative paths and file:// addresses are held as the full paths they name; the
-        // written form is kept where writing the entry back into this folder would change it.
-        std::string held;
-        std::string written;
-        if (kinds[i] == EntryKind::Relative || kinds[i] == EntryKind::FileUri) {
-            held = NamedBy(found.written, folder);
-            if (WrittenForm(held, folder, result.form.paths) != found.written) {
-                written = std::move(found.written);
-            }
+        const std::string_view written = scan.found[i];
+        const EntryKind kind = KindOf(written);
+        anyAbsolute = anyAbsolute || kind == EntryKind::Absolute;
+        anyRelative = anyRelative || kind == EntryKind::Relative;
+        if (kind == EntryKind::Relative || kind == EntryKind::FileUri) {
+            resolved.push_back(i);
+            result.entries.push_back(NamedBy(written, folder));
         } else {
-            held = std::move(found.written);
+            result.entries.emplace_back(written);
         }
-        if (!written.empty() || !found.title.empty() || !found.length.empty()) {
-            if (result.info.empty()) {
-                result.info.resize(scan.found.size());
-            }
-            result.info[i] = std::make_unique<EntryInfo>(
-                EntryInfo{std::move(found.title), std::move(found.length), std::move(written)});
+    }
+    // Relative when the file has local entries and every one of them is relative.
+    result.form.paths = anyRelative && !anyAbsolute ? PathForm::Relative : PathForm::Absolute;
+    // The written form is kept where writing the entry back into this folder would change it.
+    for (const size_t i : resolved) {
+        if (WrittenForm(result.entries[i], folder, result.form.paths) != scan.found[i]) {
+            infoOf(i).written = scan.found[i];
         }
-        result.entries.push_back(std::move(held));
+    }
+    for (const FoundDetail& detail : scan.details) {
+        if (!detail.title.empty() || !detail.length.empty()) {
+            EntryInfo& info = infoOf(detail.index);
+            info.title = detail.title;
+            info.length = detail.length;
+        }
     }
     return result;
 }

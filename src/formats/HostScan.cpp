@@ -10,10 +10,6 @@ namespace listora {
 
 namespace {
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view lower) {
     return text.size() >= lower.size() && EqualsNoCase(text.substr(0, lower.size()), lower);
 }
@@ -43,25 +39,24 @@ std::string_view TrimmedBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool EqualsNoCase(std::string_view text, std::string_view lower) {
-    return text.size() == lower.size() &&
-           std::equal(text.begin(), text.end(), lower.begin(),
-                      [](char a, char b) { return LowerAscii(a) == b; });
-}
-
 HostScan ScanM3u(std::string_view text) {
     HostScan scan;
-    FoundEntry pending;
+    FoundDetail pending{};
     bool hasPending = false;
+    // A byte-order mark is dropped wherever a line begins with one (files joined together).
     ForEachHostLine(text, [&](std::string_view line, int) {
+        line = WithoutByteOrderMark(line);
         if (IsBlankText(line)) {
             return;
         }
         if (line.front() != '#') {
-            pending.written = std::string(line);
-            scan.found.push_back(std::move(pending));
-            pending = {};
-            hasPending = false;
+            if (hasPending) {
+                pending.index = scan.found.size();
+                scan.details.push_back(pending);
+                pending = {};
+                hasPending = false;
+            }
+            scan.found.push_back(line);
             return;
         }
         if (StartsWithNoCase(line, "#extm3u") && IsBlankText(line.substr(7))) {
@@ -70,9 +65,9 @@ HostScan ScanM3u(std::string_view text) {
             scan.lost += hasPending ? 1 : 0; // information for no entry
             const std::string_view rest = line.substr(8);
             const size_t comma = rest.find(',');
-            pending.length = std::string(TrimmedBlanks(rest.substr(0, comma)));
-            pending.title = comma == std::string_view::npos ? std::string()
-                                                            : std::string(rest.substr(comma + 1));
+            pending.length = TrimmedBlanks(rest.substr(0, comma));
+            pending.title =
+                comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
             hasPending = true;
         } else {
             ++scan.lost;
@@ -87,12 +82,13 @@ HostScan ScanPls(std::string_view text) {
     struct Detail {
         long long number;
         bool isTitle;
-        std::string value;
+        std::string_view value;
     };
     std::vector<long long> numbers; // the number of each found entry
     std::vector<Detail> details;
     bool inPlaylist = true; // keys before any section count as the playlist's
     ForEachHostLine(text, [&](std::string_view line, int) {
+        line = WithoutByteOrderMark(line);
         const std::string_view trimmed = TrimmedBlanks(line);
         if (trimmed.empty()) {
             return;
@@ -115,12 +111,12 @@ HostScan ScanPls(std::string_view text) {
         if (NumberedKey(key, "file", number)) {
             if (!value.empty()) {
                 numbers.push_back(number);
-                scan.found.push_back({std::string(value), {}, {}});
+                scan.found.push_back(value);
             }
         } else if (NumberedKey(key, "title", number)) {
-            details.push_back({number, true, std::string(value)});
+            details.push_back({number, true, value});
         } else if (NumberedKey(key, "length", number)) {
-            details.push_back({number, false, std::string(TrimmedBlanks(value))});
+            details.push_back({number, false, TrimmedBlanks(value)});
         } else if (!EqualsNoCase(key, "numberofentries") && !EqualsNoCase(key, "version") &&
                    !EqualsNoCase(key, "cashedinfo")) {
             ++scan.lost;
@@ -133,19 +129,24 @@ HostScan ScanPls(std::string_view text) {
     for (size_t i = 0; i < numbers.size(); ++i) {
         entryOf.emplace(numbers[i], i); // a number given twice names its first entry
     }
-    for (Detail& detail : details) {
+    std::unordered_map<size_t, FoundDetail> gathered;
+    for (const Detail& detail : details) {
         const auto it = entryOf.find(detail.number);
         if (it == entryOf.end()) {
             ++scan.lost;
             continue;
         }
-        FoundEntry& entry = scan.found[it->second];
-        std::string& field = detail.isTitle ? entry.title : entry.length;
+        FoundDetail& entry =
+            gathered.try_emplace(it->second, FoundDetail{it->second, {}, {}}).first->second;
+        std::string_view& field = detail.isTitle ? entry.title : entry.length;
         if (!field.empty()) {
             ++scan.lost; // given twice
             continue;
         }
-        field = std::move(detail.value);
+        field = detail.value;
+    }
+    for (const auto& [index, detail] : gathered) {
+        scan.details.push_back(detail);
     }
     return scan;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,16 +11,23 @@ namespace listora {
 // as written, with what the file says about each, and the number of lines that hold something
 // else that cannot be kept.
 
-struct FoundEntry {
-    std::string written;
-    std::string title;
-    std::string length;
+// What the file says about one found entry.
+struct FoundDetail {
+    size_t index;
+    std::string_view title;
+    std::string_view length;
 };
 
+// Views into the text, or into the scan's own store where the text had to be decoded.
 struct HostScan {
-    std::vector<FoundEntry> found;
+    std::vector<std::string_view> found; // the entries as written
+    std::vector<FoundDetail> details;    // only for entries that have any
     int lost = 0;
     bool m3uHeader = false;
+    std::deque<std::string> decoded; // texts the views point into, where not into the text
+
+    // A view of text that stays valid as long as the scan.
+    std::string_view Keep(std::string text) { return decoded.emplace_back(std::move(text)); }
 };
 
 // Every line that is not blank and does not begin with "#" is an entry; "#EXTINF:seconds,title"
@@ -35,6 +43,17 @@ HostScan ScanAsx(std::string_view text);
 // Blanks and tabs.
 bool IsBlankText(std::string_view text);
 std::string_view TrimmedBlanks(std::string_view text);
-bool EqualsNoCase(std::string_view text, std::string_view lower);
+inline bool EqualsNoCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace listora

@@ -304,14 +304,14 @@ std::string RenderPlaylist(const EntryList& list, PlaylistFormat format, PathSty
     if (style == PathStyle::Windows) {
         return RenderPlaylist(list, format);
     }
-    const EntriesToWrite entries{
-        list.ListCount(), [&list](int i) -> const std::string& { return list.List(i); },
-        [&list](int i) { return list.Info(i); }};
+    const EntriesToWrite entries{list.ListCount(),
+                                 [&list](int i) -> const std::string& { return list.List(i); },
+                                 [&list](int i) { return list.Info(i); }};
     return RenderHostPlaylist(entries, format, form, folder);
 }
 
-std::string RenderPlaylist(const ParsedPlaylist& playlist, PlaylistFormat format,
-                           PathStyle style, std::string_view folder) {
+std::string RenderPlaylist(const ParsedPlaylist& playlist, PlaylistFormat format, PathStyle style,
+                           std::string_view folder) {
     if (style == PathStyle::Windows) {
         return RenderPlaylist(playlist.entries, format);
     }

@@ -63,8 +63,8 @@ std::string RenderPlaylist(const std::vector<std::string>& entries, PlaylistForm
 // written for a file in folder.
 std::string RenderPlaylist(const EntryList& list, PlaylistFormat format, PathStyle style,
                            const PlaylistForm& form, std::string_view folder);
-std::string RenderPlaylist(const ParsedPlaylist& playlist, PlaylistFormat format,
-                           PathStyle style, std::string_view folder);
+std::string RenderPlaylist(const ParsedPlaylist& playlist, PlaylistFormat format, PathStyle style,
+                           std::string_view folder);
 
 // The format WritePlaylist uses for path. Fails (RuntimeError 52, naming the endings ".m3u",
 // ".pls" and ".asx") for a path whose last three characters name no format, also for a path

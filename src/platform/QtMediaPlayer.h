@@ -21,8 +21,9 @@ class PlayerArea;
 // the file name and start the file only if it is 3. So the ready state is decided at once from
 // what can be known at once: a readable regular file, or an address with a scheme such as
 // "http://" (a stream), reads 3 ("can start now"), because Play() on a source still loading
-// starts it as soon as it is loaded. Anything else reads 0 and raises the error event. A file the backend cannot decode raises the error event when the backend
-// says so, with the backend's reason, and then reads 0 as well.
+// starts it as soon as it is loaded. Anything else reads 0 and raises the error event. A file the
+// backend cannot decode raises the error event when the backend says so, with the backend's reason,
+// and then reads 0 as well.
 //
 // Each file loaded gets a fresh backend player, and every event carries the number of the load
 // it belongs to: an error or end of stream that arrives late for an earlier file is dropped, so

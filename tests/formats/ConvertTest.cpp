@@ -4,8 +4,8 @@
 
 #include <QProcess>
 
-#include <sys/stat.h>
 #include <QStringList>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -142,10 +142,14 @@ TEST(Convert, PathsKeepTheirFormOrBecomeAbsoluteOrRelative) {
 }
 
 TEST(Convert, WrongArgumentsShowTheUsage) {
-    const std::vector<std::vector<std::string>> wrong = {
-        {}, {"a.m3u"}, {"a.m3u", "b.m3u", "c.m3u"}, {"a.m3u", "b.m3u", "--style"},
-        {"a.m3u", "b.m3u", "--style", "dos"}, {"a.m3u", "b.m3u", "--fast"},
-        {"a.m3u", "b.m3u", "--paths"}, {"a.m3u", "b.m3u", "--paths", "mixed"}};
+    const std::vector<std::vector<std::string>> wrong = {{},
+                                                         {"a.m3u"},
+                                                         {"a.m3u", "b.m3u", "c.m3u"},
+                                                         {"a.m3u", "b.m3u", "--style"},
+                                                         {"a.m3u", "b.m3u", "--style", "dos"},
+                                                         {"a.m3u", "b.m3u", "--fast"},
+                                                         {"a.m3u", "b.m3u", "--paths"},
+                                                         {"a.m3u", "b.m3u", "--paths", "mixed"}};
     for (const auto& args : wrong) {
         const ConvertRun run = Convert(args);
         EXPECT_EQ(run.exitCode, 2);

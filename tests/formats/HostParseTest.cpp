@@ -44,41 +44,64 @@ const std::string kFolder = "/home/u/Music/Album/";
 
 TEST(HostFixtures, EachFormOpensIntoItsEntriesAndWritesBack) {
     const Fixture fixtures[] = {
-        {"LF playlist made by ls", PlaylistFormat::M3u,
+        {"LF playlist made by ls",
+         PlaylistFormat::M3u,
          "/music/a b.mp3\n/music/c\xC3\xA9.mp3\n/music/d.ogg\n",
-         {"/music/a b.mp3", "/music/c\xC3\xA9.mp3", "/music/d.ogg"}, {"", "", ""}, 0, ""},
-        {"relative album playlist", PlaylistFormat::M3u,
+         {"/music/a b.mp3", "/music/c\xC3\xA9.mp3", "/music/d.ogg"},
+         {"", "", ""},
+         0,
+         ""},
+        {"relative album playlist",
+         PlaylistFormat::M3u,
          "01 - Intro.mp3\r\nCD2/02 - Song.mp3\r\n../Other/x.flac\r\n./03.mp3\r\n",
          {kFolder + "01 - Intro.mp3", kFolder + "CD2/02 - Song.mp3", "/home/u/Music/Other/x.flac",
           kFolder + "03.mp3"},
-         {"", "", "", ""}, 0, ""},
-        {"extended M3U", PlaylistFormat::M3u,
+         {"", "", "", ""},
+         0,
+         ""},
+        {"extended M3U",
+         PlaylistFormat::M3u,
          "#EXTM3U\n#EXTINF:123,Artist - Title\n/music/a.mp3\n#EXTINF:-1,Radio One\n"
          "http://radio.example/stream\n/music/b.mp3\n",
          {"/music/a.mp3", "http://radio.example/stream", "/music/b.mp3"},
-         {"Artist - Title", "Radio One", ""}, 0, ""},
-        {"comments and stray information are counted", PlaylistFormat::M3u,
+         {"Artist - Title", "Radio One", ""},
+         0,
+         ""},
+        {"comments and stray information are counted",
+         PlaylistFormat::M3u,
          "#EXTM3U\n# made by hand\n\n   \n#EXTVLCOPT:start-time=3\n/a.mp3\n#EXTINF:1,x\n"
          "#EXTINF:2,y\n/b.mp3\n#EXTINF:3,z\n",
-         {"/a.mp3", "/b.mp3"}, {"", "y"}, 4,
+         {"/a.mp3", "/b.mp3"},
+         {"", "y"},
+         4,
          "#EXTM3U\n/a.mp3\n#EXTINF:2,y\n/b.mp3\n"},
-        {"drive paths and addresses stay as written", PlaylistFormat::M3u,
+        {"drive paths and addresses stay as written",
+         PlaylistFormat::M3u,
          "C:\\Music\\a.mp3\r\n\\\\server\\b.mp3\r\nrtsp://cam.example/live\r\n",
-         {"C:\\Music\\a.mp3", "\\\\server\\b.mp3", "rtsp://cam.example/live"}, {"", "", ""}, 0,
+         {"C:\\Music\\a.mp3", "\\\\server\\b.mp3", "rtsp://cam.example/live"},
+         {"", "", ""},
+         0,
          ""},
-        {"radio PLS", PlaylistFormat::Pls,
+        {"radio PLS",
+         PlaylistFormat::Pls,
          "[playlist]\nNumberOfEntries=2\nFile1=http://ice.example:8000/live\nTitle1=Live Radio\n"
          "Length1=-1\nfile2 = file:///home/u/Music/a%20b.mp3\nVersion=2\nX-Note=kept?\n",
-         {"http://ice.example:8000/live", "/home/u/Music/a b.mp3"}, {"Live Radio", ""}, 1,
+         {"http://ice.example:8000/live", "/home/u/Music/a b.mp3"},
+         {"Live Radio", ""},
+         1,
          "[playlist]\nFile1=http://ice.example:8000/live\nTitle1=Live Radio\nLength1=-1\n"
          "File2=file:///home/u/Music/a%20b.mp3\nNumberOfEntries= 2 \nCashedInfo=1\n"
          "Version=2\n"},
-        {"PLS titles before their files, a title for no file", PlaylistFormat::Pls,
+        {"PLS titles before their files, a title for no file",
+         PlaylistFormat::Pls,
          "[playlist]\r\nTitle2=Second\r\nTitle9=None\r\nFile1=/a.mp3\r\nFile2=/b.mp3\r\n",
-         {"/a.mp3", "/b.mp3"}, {"", "Second"}, 1,
+         {"/a.mp3", "/b.mp3"},
+         {"", "Second"},
+         1,
          "[playlist]\r\nFile1=/a.mp3\r\nFile2=/b.mp3\r\nTitle2=Second\r\nNumberOfEntries= 2 "
          "\r\nCashedInfo=1\r\nVersion=2\r\n"},
-        {"indented ASX", PlaylistFormat::Asx,
+        {"indented ASX",
+         PlaylistFormat::Asx,
          "<asx version=\"3.0\">\n"
          "  <title>My list</title>\n"
          "  <entry>\n"
@@ -92,23 +115,35 @@ TEST(HostFixtures, EachFormOpensIntoItsEntriesAndWritesBack) {
          "  </entry>\n"
          "</asx>\n",
          {"/music/a.mp3", kFolder + "b.mp3", "http://x/y?a=1&b=2", "/music/c.mp3"},
-         {"First & best", "", "", ""}, 2,
+         {"First & best", "", "", ""},
+         2,
          "<Asx Version = \"3\" >\n<Entry>\n<Title>First &amp; best</Title>\n"
          "<Ref href = \"/music/a.mp3\"/>\n</Entry>\n<Entry>\n<Ref href = \"b.mp3\"/>\n</Entry>\n"
          "<Entry>\n<Ref href = \"http://x/y?a=1&amp;b=2\"/>\n</Entry>\n<Entry>\n"
          "<Ref href = \"/music/c.mp3\"/>\n</Entry>\n</ASX>\n"},
-        {"ASX as the program writes it", PlaylistFormat::Asx,
+        {"ASX as the program writes it",
+         PlaylistFormat::Asx,
          "<Asx Version = \"3\" >\r\n<Entry>\r\n<Ref href = \"/a.mp3\"/>\r\n</Entry>\r\n"
          "</ASX>\r\n",
-         {"/a.mp3"}, {""}, 0, ""},
-        {"m3u8 with UTF-8 names and a byte-order mark", PlaylistFormat::M3u,
+         {"/a.mp3"},
+         {""},
+         0,
+         ""},
+        {"m3u8 with UTF-8 names and a byte-order mark",
+         PlaylistFormat::M3u,
          "\xEF\xBB\xBF#EXTM3U\n#EXTINF:200,Caf\xC3\xA9 \xE2\x80\x93 D\xC3\xA9j\xC3\xA0 vu\n"
          "M\xC3\xBAsica/can\xC3\xA7\xC3\xA3o.mp3\n",
          {kFolder + "M\xC3\xBAsica/can\xC3\xA7\xC3\xA3o.mp3"},
-         {"Caf\xC3\xA9 \xE2\x80\x93 D\xC3\xA9j\xC3\xA0 vu"}, 0, ""},
-        {"mixed line ends: the first one is written", PlaylistFormat::M3u,
-         "/a.mp3\r\n/b.mp3\n/c.mp3\r/d.mp3", {"/a.mp3", "/b.mp3", "/c.mp3", "/d.mp3"},
-         {"", "", "", ""}, 0, "/a.mp3\r\n/b.mp3\r\n/c.mp3\r\n/d.mp3"},
+         {"Caf\xC3\xA9 \xE2\x80\x93 D\xC3\xA9j\xC3\xA0 vu"},
+         0,
+         ""},
+        {"mixed line ends: the first one is written",
+         PlaylistFormat::M3u,
+         "/a.mp3\r\n/b.mp3\n/c.mp3\r/d.mp3",
+         {"/a.mp3", "/b.mp3", "/c.mp3", "/d.mp3"},
+         {"", "", "", ""},
+         0,
+         "/a.mp3\r\n/b.mp3\r\n/c.mp3\r\n/d.mp3"},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
@@ -123,8 +158,8 @@ TEST(HostFixtures, EachFormOpensIntoItsEntriesAndWritesBack) {
 }
 
 TEST(HostFixtures, LengthsGoWithTheirEntries) {
-    const ParsedPlaylist m3u = ParsePlaylist("#EXTINF:123,A\n/a\n#EXTINF: 7 ,B\n/b\n/c\n",
-                                             PlaylistFormat::M3u, P, "/");
+    const ParsedPlaylist m3u =
+        ParsePlaylist("#EXTINF:123,A\n/a\n#EXTINF: 7 ,B\n/b\n/c\n", PlaylistFormat::M3u, P, "/");
     EXPECT_EQ(Open(m3u).lengths, (std::vector<std::string>{"123", "7", ""}));
     const ParsedPlaylist pls =
         ParsePlaylist("[playlist]\nFile1=/a\nLength1=99\nFile2=/b\n", PlaylistFormat::Pls, P, "/");
@@ -146,8 +181,7 @@ TEST(HostFixtures, ARelativeDocumentSavedIntoASiblingFolderIsRebased) {
 
 TEST(HostFixtures, AMixedDocumentWritesNewPathsAbsoluteAndKeepsEachEntrysForm) {
     EntryList list;
-    ParsedPlaylist parsed =
-        ParsePlaylist("a.mp3\n/abs/b.mp3\n", PlaylistFormat::M3u, P, "/lists/");
+    ParsedPlaylist parsed = ParsePlaylist("a.mp3\n/abs/b.mp3\n", PlaylistFormat::M3u, P, "/lists/");
     EXPECT_EQ(parsed.form.paths, PathForm::Absolute);
     const PlaylistForm form = parsed.form;
     AppendParsed(list, std::move(parsed));
@@ -171,8 +205,7 @@ TEST(HostFixtures, ANewDocumentIsWrittenWithLfAndAbsolutePaths) {
 TEST(HostFixtures, TheWindowsStyleWritesAsItAlwaysDid) {
     const ParsedPlaylist parsed =
         ParsePlaylist("#EXTINF:1,T\n/a.mp3\n", PlaylistFormat::M3u, P, "/");
-    EXPECT_EQ(RenderPlaylist(parsed, PlaylistFormat::M3u, PathStyle::Windows, "/"),
-              "/a.mp3\r\n");
+    EXPECT_EQ(RenderPlaylist(parsed, PlaylistFormat::M3u, PathStyle::Windows, "/"), "/a.mp3\r\n");
 }
 
 TEST(HostFormatOfPath, LetterCaseIsIgnoredAndM3u8IsM3u) {
@@ -202,9 +235,9 @@ TEST(HostRoundTrip, RelativeEntriesWithTitlesAcrossTheThreeFormats) {
             }
             return out;
         };
-        const std::string start = lines({"#EXTM3U", "#EXTINF:61,One & Two", "a.mp3",
-                                          "#EXTINF:-1,<Three>", "sub dir/b.mp3", "../up/c.mp3",
-                                          "http://host/s?x=1&y=2"});
+        const std::string start =
+            lines({"#EXTM3U", "#EXTINF:61,One & Two", "a.mp3", "#EXTINF:-1,<Three>",
+                   "sub dir/b.mp3", "../up/c.mp3", "http://host/s?x=1&y=2"});
         struct Step {
             PlaylistFormat format;
             std::string expected;
@@ -217,9 +250,9 @@ TEST(HostRoundTrip, RelativeEntriesWithTitlesAcrossTheThreeFormats) {
                     "Version=2"})},
             {PlaylistFormat::Asx,
              lines({"<Asx Version = \"3\" >", "<Entry>", "<Title>One &amp; Two</Title>",
-                    "<Ref href = \"a.mp3\"/>", "</Entry>", "<Entry>", "<Title>&lt;Three&gt;</Title>",
-                    "<Ref href = \"sub dir/b.mp3\"/>", "</Entry>", "<Entry>",
-                    "<Ref href = \"../up/c.mp3\"/>", "</Entry>", "<Entry>",
+                    "<Ref href = \"a.mp3\"/>", "</Entry>", "<Entry>",
+                    "<Title>&lt;Three&gt;</Title>", "<Ref href = \"sub dir/b.mp3\"/>", "</Entry>",
+                    "<Entry>", "<Ref href = \"../up/c.mp3\"/>", "</Entry>", "<Entry>",
                     "<Ref href = \"http://host/s?x=1&amp;y=2\"/>", "</Entry>", "</ASX>"})},
             // The ASX has no lengths: the titles come back with unknown lengths.
             {PlaylistFormat::M3u,

@@ -57,7 +57,12 @@ TEST(ReadPlaylist, ReadsEachFormatFromAFile) {
          0},
         {"empty.m3u", "", PathStyle::Posix, {}, 0},
         {"bom.m3u", "\xEF\xBB\xBF/a.mp3\r\n/b.mp3\r\n", PathStyle::Posix, {"/a.mp3", "/b.mp3"}, 0},
-        {"BOM.M3U8", "\xEF\xBB\xBF" "a.mp3\n", PathStyle::Posix, {"<dir>/a.mp3"}, 0},
+        {"BOM.M3U8",
+         "\xEF\xBB\xBF"
+         "a.mp3\n",
+         PathStyle::Posix,
+         {"<dir>/a.mp3"},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

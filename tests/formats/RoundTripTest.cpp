@@ -58,8 +58,8 @@ std::vector<std::string> RandomEntries(std::mt19937& random, PathStyle style) {
 }
 
 // The bytes of a document of these entries; in POSIX style with the given line end.
-std::string Written(const std::vector<std::string>& entries, PlaylistFormat format,
-                    PathStyle style, LineEnd lineEnd) {
+std::string Written(const std::vector<std::string>& entries, PlaylistFormat format, PathStyle style,
+                    LineEnd lineEnd) {
     ParsedPlaylist document;
     document.entries = entries;
     document.form.lineEnd = lineEnd;
@@ -130,9 +130,9 @@ TEST(RoundTrip, AcrossFormats) {
             std::vector<std::string> current = entries;
             for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls,
                                           PlaylistFormat::Asx, PlaylistFormat::M3u}) {
-                current = ParsePlaylist(Written(current, format, style, LineEnd::Lf), format, style,
-                                        "/")
-                              .entries;
+                current =
+                    ParsePlaylist(Written(current, format, style, LineEnd::Lf), format, style, "/")
+                        .entries;
             }
             ASSERT_EQ(current, entries) << "round " << round;
         }

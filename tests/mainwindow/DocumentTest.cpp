@@ -398,7 +398,8 @@ TEST_F(DocumentTest, AnLfPlaylistWithRelativeEntriesOpensWithFullPathsAndSavesBa
     const std::string bytes = "#EXTM3U\n#EXTINF:61,Artist - One\n01.mp3\nCD2/02.mp3\n";
     WriteBytes(album, bytes);
     window->Load(album);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{dir + "Album/01.mp3", dir + "Album/CD2/02.mp3"}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{dir + "Album/01.mp3", dir + "Album/CD2/02.mp3"}));
     EXPECT_EQ(window->windowTitle(), "Listora [01.mp3]");
     EXPECT_EQ(player->written.back(), dir + "Album/01.mp3");
     // The list's tooltip shows the title beside the path.
@@ -434,8 +435,7 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
                               "X-Comment=mine\r\nFile2=/music/b.mp3\r\n; note\r\n";
     WriteBytes(pls, bytes);
     window->Load(pls);
-    EXPECT_EQ(Entries(),
-              (std::vector<std::string>{"http://radio.example/live", "/music/b.mp3"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"http://radio.example/live", "/music/b.mp3"}));
     window->doc.boolChanged = true;
 
     // No: nothing is written and the document stays changed; closing stops.

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <cctype>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,7 +208,8 @@ TEST(EntryInformation, TravelsWithItsEntryThroughEveryRebuild) {
         LoadEntries(list, "p1 [t2] t3 [p4] t5");
         for (EntryList::TakenEntry& entry : list.TakeAll()) {
             if (entry.text.front() == 't') {
-                entry.info = std::make_unique<EntryInfo>(EntryInfo{"T" + entry.text.substr(1), "", ""});
+                entry.info =
+                    std::make_unique<EntryInfo>(EntryInfo{"T" + entry.text.substr(1), "", ""});
             }
             list.AddTaken(std::move(entry));
             list.Selected(list.ListCount() - 1, entry.selected);

@@ -16,8 +16,8 @@ public:
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start(QStringLiteral("python3"),
                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                        QStringLiteral("0"), QStringLiteral("--bind"),
-                        QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), folder});
+                        QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                        QStringLiteral("--directory"), folder});
         const QRegularExpression serving(QStringLiteral("port (\\d+)"));
         QByteArray output;
         while (port_ == 0 && process_.waitForReadyRead(kGenerousMs)) {
