@@ -89,12 +89,12 @@ HostScan ScanPls(std::string_view text) {
     bool inPlaylist = true; // keys before any section count as the playlist's
     ForEachHostLine(text, [&](std::string_view line, int) {
         line = WithoutByteOrderMark(line);
-        const std::string_view trimmed = TrimmedBlanks(line);
-        if (trimmed.empty()) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos) {
             return;
         }
-        if (trimmed.front() == '[') {
-            inPlaylist = EqualsNoCase(trimmed, "[playlist]");
+        if (line[first] == '[') {
+            inPlaylist = EqualsNoCase(TrimmedBlanks(line), "[playlist]");
             scan.lost += inPlaylist ? 0 : 1;
             return;
         }

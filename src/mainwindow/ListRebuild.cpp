@@ -87,8 +87,9 @@ void MoveSelected(EntryList& list, MoveDirection direction, int16_t& index) {
     int16_t followed = index;
     for (int k = 0; k < static_cast<int>(order.size()); ++k) {
         EntryList::TakenEntry& entry = entries[order[k]];
+        const bool selected = entry.selected;
         list.AddTaken(std::move(entry));
-        if (entry.selected) {
+        if (selected) {
             list.Selected(k, true);
         }
         if (order[k] == index) {

@@ -211,8 +211,9 @@ TEST(EntryInformation, TravelsWithItsEntryThroughEveryRebuild) {
                 entry.info =
                     std::make_unique<EntryInfo>(EntryInfo{"T" + entry.text.substr(1), "", ""});
             }
+            const bool selected = entry.selected;
             list.AddTaken(std::move(entry));
-            list.Selected(list.ListCount() - 1, entry.selected);
+            list.Selected(list.ListCount() - 1, selected);
         }
     };
     RandomSource random(3);
