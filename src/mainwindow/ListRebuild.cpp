@@ -87,8 +87,9 @@ void MoveSelected(EntryList& list, MoveDirection direction, int16_t& index) {
     int16_t followed = index;
     for (int k = 0; k < static_cast<int>(order.size()); ++k) {
         EntryList::TakenEntry& entry = entries[order[k]];
-        list.AddItem(std::move(entry.text));
-        if (entry.selected) {
+        const bool selected = entry.selected;
+        list.AddTaken(std::move(entry));
+        if (selected) {
             list.Selected(k, true);
         }
         if (order[k] == index) {
@@ -143,7 +144,7 @@ void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& 
             continue;
         }
         const bool holdsPlaying = entries[i].text == playing;
-        list.AddItem(std::move(entries[i].text));
+        list.AddTaken(std::move(entries[i]));
         if (holdsPlaying) {
             list.Selected(list.ListCount() - 1, true);
         }
@@ -154,14 +155,14 @@ void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& 
 void SortEntries(EntryList& list, EntryList& sorted, SortDirection direction) {
     sorted.Clear();
     for (EntryList::TakenEntry& entry : list.TakeAll()) {
-        sorted.AddItem(std::move(entry.text));
+        sorted.AddTaken(std::move(entry));
     }
     Taken inOrder = sorted.TakeAll();
     if (direction == SortDirection::Descending) {
         std::reverse(inOrder.begin(), inOrder.end());
     }
     for (EntryList::TakenEntry& entry : inOrder) {
-        list.AddItem(std::move(entry.text));
+        list.AddTaken(std::move(entry));
     }
 }
 
@@ -189,7 +190,7 @@ void ShuffleEntries(EntryList& list, RandomSource& random) {
         if (k + kAhead < count) {
             __builtin_prefetch(&entries[drawn[k + kAhead]]);
         }
-        list.AddItem(std::move(entries[drawn[k]].text));
+        list.AddTaken(std::move(entries[drawn[k]]));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PlaylistModel.h"
 
+#include "ListItemTip.h"
+
 #include <QItemSelectionModel>
 
 #include <algorithm>
@@ -20,6 +22,9 @@ int PlaylistModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::ToolTipRole && index.isValid()) {
+        return EntryTipText(list_, index.row());
+    }
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }

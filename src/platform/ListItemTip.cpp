@@ -1,14 +1,30 @@
 #include "ListItemTip.h"
 
+#include "EntryList.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QToolTip>
 
 namespace listora {
 
+QString EntryTipText(const EntryList& list, int index) {
+    const QString path = EntryText(list.List(index));
+    const EntryInfo* info = list.Info(index);
+    if (!info || info->title.empty()) {
+        return path;
+    }
+    return path + QStringLiteral("  \u2014  ") + EntryText(info->title);
+}
+
 void ShowListItemTip(QAbstractItemView* view, const QPoint& position) {
     const QModelIndex index = view->indexAt(position);
-    view->setToolTip(index.isValid() ? index.data().toString() : QString());
+    if (!index.isValid()) {
+        view->setToolTip(QString());
+        return;
+    }
+    const QVariant tip = index.data(Qt::ToolTipRole);
+    view->setToolTip(tip.isValid() ? tip.toString() : index.data().toString());
 }
 
 bool ShowOwnToolTip(QAbstractItemView* view, QEvent* event) {
