@@ -1,10 +1,10 @@
 // libFuzzer target: the bytes of a playlist file in one format (LISTORA_FUZZ_FORMAT), read in
-// both path styles. Beyond the sanitizers it checks the reader's contract:
-// - a failure (RuntimeError) does not depend on the style, and only the cut can fail;
-// - every entry passes the entry filter and holds no CR;
-// - entries + refused candidates never exceed the lines of the file;
-// - writing the entries and reading them back gives the same entries, none refused, and
-//   writing those again gives the same bytes.
+// both path styles. Beyond the sanitizers it checks the readers' contracts:
+// - Windows style: only the cut can fail; every entry passes the entry filter and holds no CR;
+//   entries + refused candidates never exceed the lines of the file;
+// - POSIX style: reading never fails;
+// - both: writing what was read and reading it back gives the same entries (and, in POSIX
+//   style, the same titles), nothing refused, and writing those again gives the same bytes.
 
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #ifndef LISTORA_FUZZ_FORMAT
 #error "define LISTORA_FUZZ_FORMAT"
@@ -56,32 +57,39 @@ int Parse(std::string_view bytes, PathStyle style, ParsedPlaylist* out) {
     }
 }
 
+std::vector<std::string> TitlesOf(const ParsedPlaylist& parsed) {
+    std::vector<std::string> titles;
+    for (const auto& info : parsed.info) {
+        titles.push_back(info ? info->title : std::string());
+    }
+    titles.resize(parsed.entries.size());
+    return titles;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    constexpr std::string_view kFolder = "/fuzz/lists/";
     ParsedPlaylist windows;
-    ParsedPlaylist posix;
-    const int windowsError = Parse(bytes, PathStyle::Windows, &windows);
-    const int posixError = Parse(bytes, PathStyle::Posix, &posix);
-    Check(windowsError == posixError);
-    if (windowsError != 0) {
-        return 0;
-    }
-    const size_t lines = LinesOf(bytes);
-    for (const auto& [style, parsed] :
-         {std::pair{PathStyle::Windows, &windows}, std::pair{PathStyle::Posix, &posix}}) {
-        Check(parsed->refused >= 0);
-        Check(parsed->entries.size() + static_cast<size_t>(parsed->refused) <= lines);
-        for (const std::string& entry : parsed->entries) {
-            Check(IsDrivePath(entry, style));
+    if (Parse(bytes, PathStyle::Windows, &windows) == 0) {
+        Check(windows.refused >= 0);
+        Check(windows.entries.size() + static_cast<size_t>(windows.refused) <= LinesOf(bytes));
+        for (const std::string& entry : windows.entries) {
+            Check(IsDrivePath(entry, PathStyle::Windows));
             Check(entry.find('\r') == std::string::npos);
         }
-        const std::string written = RenderPlaylist(parsed->entries, LISTORA_FUZZ_FORMAT);
-        const ParsedPlaylist again = ParsePlaylist(written, LISTORA_FUZZ_FORMAT, style);
+    }
+    ParsedPlaylist posix = ParsePlaylist(bytes, LISTORA_FUZZ_FORMAT, PathStyle::Posix, kFolder);
+    Check(posix.refused >= 0);
+    for (const auto& [style, parsed] :
+         {std::pair{PathStyle::Windows, &windows}, std::pair{PathStyle::Posix, &posix}}) {
+        const std::string written = RenderPlaylist(*parsed, LISTORA_FUZZ_FORMAT, style, kFolder);
+        const ParsedPlaylist again = ParsePlaylist(written, LISTORA_FUZZ_FORMAT, style, kFolder);
         Check(again.entries == parsed->entries);
+        Check(TitlesOf(again) == TitlesOf(*parsed));
         Check(again.refused == 0);
-        Check(RenderPlaylist(again.entries, LISTORA_FUZZ_FORMAT) == written);
+        Check(RenderPlaylist(again, LISTORA_FUZZ_FORMAT, style, kFolder) == written);
     }
     // The same bytes as a path: choosing a format never crashes.
     if (size >= 3) {

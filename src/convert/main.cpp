@@ -1,8 +1,8 @@
-// listora-convert IN OUT [--style windows|posix]
+// listora-convert IN OUT [--style windows|posix] [--paths keep|absolute|relative]
 //
-// Reads the playlist IN the way Listora opens it (the format by IN's last three characters,
-// only full paths of the path style become entries) and writes the entries to OUT in the format
-// of OUT's ending, replacing OUT atomically. A failure leaves OUT as it was.
+// Reads the playlist IN the way Listora opens it and writes its entries to OUT in the format of
+// OUT's ending, the way Listora saves it, replacing OUT atomically. A failure leaves OUT as it
+// was.
 
 #include "EntryList.h"
 #include "Paths.h"
@@ -21,13 +21,21 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+enum class PathsOption { Keep, Absolute, Relative };
+
 void PrintUsage(std::FILE* to) {
-    std::fputs("Usage: listora-convert IN OUT [--style windows|posix]\n"
-               "Reads the playlist IN and writes its entries to OUT, each in the format of its\n"
-               "ending: m3u, pls or asx (case-sensitive). Only full paths become entries: in\n"
-               "windows style a drive letter, \":\" and \"\\\"; in posix style a leading \"/\".\n"
-               "The style is the host's unless --style is given.\n",
-               to);
+    std::fputs(
+        "Usage: listora-convert IN OUT [--style windows|posix] [--paths keep|absolute|relative]\n"
+        "Reads the playlist IN and writes its entries to OUT, each in the format of its\n"
+        "ending. The style is the host's unless --style is given.\n"
+        "windows style: endings m3u, pls, asx (case-sensitive); only drive paths (a letter,\n"
+        "  \":\" and \"\\\") become entries; lines end with CR LF.\n"
+        "posix style: endings m3u, m3u8, pls, asx in any letter case; every entry is read\n"
+        "  (absolute, relative to IN's folder, file:// and other addresses) with its title\n"
+        "  and length; OUT gets IN's line ends. --paths keep (the default) writes each entry\n"
+        "  in the form it came in, relative ones relative to OUT's folder; --paths absolute\n"
+        "  or relative writes every local file that way.\n",
+        to);
 }
 
 std::string Counted(long long n, const char* one, const char* many) {
@@ -38,6 +46,33 @@ void PrintError(int number, const std::string& description) {
     std::fprintf(stderr, "Error Number: %d\nDescription : %s\n", number, description.c_str());
 }
 
+// The value of "--name value" or "--name=value" at argv[i] (moving i past a separate value);
+// nullopt when argv[i] is not that option.
+std::optional<std::string> OptionValue(const char* name, int argc, char** argv, int& i,
+                                       bool& missing) {
+    const std::string arg = argv[i];
+    const std::string prefix = std::string(name) + "=";
+    if (arg.rfind(prefix, 0) == 0) {
+        return arg.substr(prefix.size());
+    }
+    if (arg != name) {
+        return std::nullopt;
+    }
+    if (i + 1 >= argc) {
+        missing = true;
+        return std::string();
+    }
+    return std::string(argv[++i]);
+}
+
+int UsageError(const char* what, const std::string& value) {
+    if (what) {
+        std::fprintf(stderr, "listora-convert: unknown %s \"%s\"\n", what, value.c_str());
+    }
+    PrintUsage(stderr);
+    return kExitUsage;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,38 +81,32 @@ int main(int argc, char** argv) {
     std::optional<std::string> in;
     std::optional<std::string> out;
     PathStyle style = HostPathStyle();
+    PathsOption paths = PathsOption::Keep;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             PrintUsage(stdout);
             return 0;
         }
-        if (arg == "--style" || arg.rfind("--style=", 0) == 0) {
-            std::string value;
-            if (arg == "--style") {
-                if (i + 1 >= argc) {
-                    PrintUsage(stderr);
-                    return kExitUsage;
-                }
-                value = argv[++i];
-            } else {
-                value = arg.substr(std::strlen("--style="));
+        bool missing = false;
+        if (const auto value = OptionValue("--style", argc, argv, i, missing)) {
+            if (missing || (*value != "windows" && *value != "posix")) {
+                return UsageError(missing ? nullptr : "style", *value);
             }
-            if (value == "windows") {
-                style = PathStyle::Windows;
-            } else if (value == "posix") {
-                style = PathStyle::Posix;
-            } else {
-                std::fprintf(stderr, "listora-convert: unknown style \"%s\"\n", value.c_str());
-                PrintUsage(stderr);
-                return kExitUsage;
+            style = *value == "windows" ? PathStyle::Windows : PathStyle::Posix;
+            continue;
+        }
+        if (const auto value = OptionValue("--paths", argc, argv, i, missing)) {
+            if (missing || (*value != "keep" && *value != "absolute" && *value != "relative")) {
+                return UsageError(missing ? nullptr : "paths form", *value);
             }
+            paths = *value == "keep"       ? PathsOption::Keep
+                    : *value == "absolute" ? PathsOption::Absolute
+                                           : PathsOption::Relative;
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
-            std::fprintf(stderr, "listora-convert: unknown option \"%s\"\n", arg.c_str());
-            PrintUsage(stderr);
-            return kExitUsage;
+            return UsageError("option", arg);
         }
         if (arg == "--") {
             continue;
@@ -87,34 +116,36 @@ int main(int argc, char** argv) {
         } else if (!out) {
             out = arg;
         } else {
-            PrintUsage(stderr);
-            return kExitUsage;
+            return UsageError(nullptr, arg);
         }
     }
     if (!in || !out) {
-        PrintUsage(stderr);
-        return kExitUsage;
+        return UsageError(nullptr, "");
     }
 
     try {
-        const std::optional<ParsedPlaylist> parsed = ReadPlaylist(*in, style);
+        std::optional<ParsedPlaylist> parsed = ReadPlaylist(*in, style);
         if (!parsed) {
             throw RuntimeError(ErrorNumber::BadFileName,
                                "Bad file name: \"" + *in +
-                                   "\" is not read, a playlist file name must end in .m3u, .pls "
-                                   "or .asx");
+                                   "\" is not read, a playlist file name must end in " +
+                                   (style == PathStyle::Windows ? ".m3u, .pls or .asx"
+                                                                : ".m3u, .m3u8, .pls or .asx"));
         }
         // Refuse a bad OUT before building the list, so nothing at all happens for it.
-        WritableFormatOfPath(*out);
-        EntryList list;
-        for (const std::string& entry : parsed->entries) {
-            list.AddItem(entry); // fails beyond 32,767 entries, as the program's list does
+        WritableFormatOfPath(*out, style);
+        PlaylistForm form = parsed->form;
+        if (paths != PathsOption::Keep) {
+            form.keepWritten = false;
+            form.paths = paths == PathsOption::Absolute ? PathForm::Absolute : PathForm::Relative;
         }
-        WritePlaylist(*out, list);
-        std::printf("%s, %s refused\n",
-                    Counted(static_cast<long long>(parsed->entries.size()), "entry", "entries")
-                        .c_str(),
-                    Counted(parsed->refused, "line", "lines").c_str());
+        const long long entries = static_cast<long long>(parsed->entries.size());
+        const int refused = parsed->refused;
+        EntryList list;
+        AppendParsed(list, std::move(*parsed)); // fails beyond 32,767 entries, as the window does
+        WritePlaylist(*out, list, style, form);
+        std::printf("%s, %s refused\n", Counted(entries, "entry", "entries").c_str(),
+                    Counted(refused, "line", "lines").c_str());
         return 0;
     } catch (const RuntimeError& error) {
         PrintError(error.Number(), error.Description());

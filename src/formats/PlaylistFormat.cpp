@@ -1,12 +1,16 @@
 #include "PlaylistFormat.h"
 
+#include "EntryForms.h"
 #include "FileIo.h"
+#include "HostPlaylist.h"
 #include "LineBreaks.h"
 #include "PlaylistSize.h"
 #include "RuntimeError.h"
 
 #include <charconv>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace listora {
 
@@ -206,7 +210,38 @@ std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
     return std::nullopt;
 }
 
-ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, PathStyle style) {
+std::optional<PlaylistFormat> FormatOfPath(std::string_view path, PathStyle style) {
+    if (style == PathStyle::Windows || path.size() < 3) {
+        return FormatOfPath(path);
+    }
+    const auto endsWith = [path](std::string_view ending) {
+        if (path.size() < ending.size()) {
+            return false;
+        }
+        const std::string_view tail = path.substr(path.size() - ending.size());
+        for (size_t i = 0; i < ending.size(); ++i) {
+            if (LowerAscii(tail[i]) != ending[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (endsWith(".m3u8")) {
+        return PlaylistFormat::M3u;
+    }
+    for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
+        if (endsWith(EndingOf(format))) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, PathStyle style,
+                             std::string_view folder) {
+    if (style == PathStyle::Posix) {
+        return ParseHostPlaylist(bytes, format, folder);
+    }
     // First the accepted candidates as views into bytes (cheap to collect), then the entry
     // strings in a vector of exactly the right size: one allocation per entry and no more.
     std::vector<std::string_view> accepted;
@@ -236,15 +271,23 @@ ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, Path
 std::optional<ParsedPlaylist> ReadPlaylist(const std::string& path, PathStyle style) {
     // As the text does it: open first, then look at the ending.
     InputFile file(path, kMaxPlaylistBytes);
-    const std::optional<PlaylistFormat> format = FormatOfPath(path);
+    const std::optional<PlaylistFormat> format = FormatOfPath(path, style);
     if (!format) {
         return std::nullopt;
     }
     const FileBytes bytes = file.ReadAll();
     try {
-        return ParsePlaylist(bytes.View(), *format, style);
+        return ParsePlaylist(bytes.View(), *format, style,
+                             style == PathStyle::Posix ? PlaylistFolder(path) : std::string());
     } catch (const RuntimeError& error) {
         throw RuntimeError(error.Number(), error.Description() + " in \"" + path + "\"");
+    }
+}
+
+void AppendParsed(EntryList& list, ParsedPlaylist&& parsed) {
+    for (size_t i = 0; i < parsed.entries.size(); ++i) {
+        list.AddItem(std::move(parsed.entries[i]),
+                     parsed.info.empty() ? nullptr : std::move(parsed.info[i]));
     }
 }
 
@@ -258,22 +301,78 @@ std::string RenderPlaylist(const std::vector<std::string>& entries, PlaylistForm
                   static_cast<int>(entries.size()), format);
 }
 
+std::string RenderPlaylist(const EntryList& list, PlaylistFormat format, PathStyle style,
+                           const PlaylistForm& form, std::string_view folder) {
+    if (style == PathStyle::Windows) {
+        return RenderPlaylist(list, format);
+    }
+    const EntriesToWrite entries{list.ListCount(),
+                                 [&list](int i) -> const std::string& { return list.List(i); },
+                                 [&list](int i) { return list.Info(i); }};
+    return RenderHostPlaylist(entries, format, form, folder);
+}
+
+std::string RenderPlaylist(const ParsedPlaylist& playlist, PlaylistFormat format, PathStyle style,
+                           std::string_view folder) {
+    if (style == PathStyle::Windows) {
+        return RenderPlaylist(playlist.entries, format);
+    }
+    const EntriesToWrite entries{
+        static_cast<int>(playlist.entries.size()),
+        [&playlist](int i) -> const std::string& { return playlist.entries[size_t(i)]; },
+        [&playlist](int i) {
+            return playlist.info.empty() ? nullptr : playlist.info[size_t(i)].get();
+        }};
+    return RenderHostPlaylist(entries, format, playlist.form, folder);
+}
+
 PlaylistFormat WritableFormatOfPath(std::string_view path) {
+    return WritableFormatOfPath(path, PathStyle::Windows);
+}
+
+PlaylistFormat WritableFormatOfPath(std::string_view path, PathStyle style) {
     const std::optional<PlaylistFormat> format =
-        path.size() < 3 ? std::nullopt : FormatOfPath(path);
+        path.size() < 3 ? std::nullopt : FormatOfPath(path, style);
     if (!format) {
+        const char* endings =
+            style == PathStyle::Windows ? ".m3u, .pls or .asx" : ".m3u, .m3u8, .pls or .asx";
         throw RuntimeError(ErrorNumber::BadFileName,
                            "Bad file name: \"" + std::string(path) +
-                               "\" is not saved, a playlist file name must end in .m3u, .pls "
-                               "or .asx");
+                               "\" is not saved, a playlist file name must end in " + endings);
     }
     return *format;
 }
 
 void WritePlaylist(const std::string& path, const EntryList& list) {
-    const PlaylistFormat format = WritableFormatOfPath(path);
+    WritePlaylist(path, list, PathStyle::Windows, PlaylistForm{});
+}
+
+void WritePlaylist(const std::string& path, const EntryList& list, PathStyle style,
+                   const PlaylistForm& form) {
+    const PlaylistFormat format = WritableFormatOfPath(path, style);
     RefuseLineBreaks(list, path);
-    ReplaceFileContents(path, RenderPlaylist(list, format));
+    const std::string folder = style == PathStyle::Posix ? PlaylistFolder(path) : std::string();
+    ReplaceFileContents(path, RenderPlaylist(list, format, style, form, folder));
+}
+
+std::string PlaylistFolder(const std::string& path) {
+    std::string folder = FolderOf(path, PathStyle::Posix);
+    if (!folder.starts_with('/')) {
+        std::string current(4096, '\0');
+        if (::getcwd(current.data(), current.size())) {
+            folder = std::string(current.c_str()) + "/" + folder;
+        }
+    }
+    return FoldPath(folder);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0) {
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+    return a == b;
 }
 
 } // namespace listora

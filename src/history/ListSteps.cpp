@@ -7,11 +7,18 @@ namespace listora {
 
 namespace {
 
+// What a string holds outside its own object.
+size_t HeldBytes(const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+}
+
 size_t EntriesBytes(const Entries& entries) {
     size_t bytes = entries.capacity() * sizeof(EntryList::TakenEntry);
     for (const EntryList::TakenEntry& entry : entries) {
-        if (entry.text.capacity() > std::string().capacity()) {
-            bytes += entry.text.capacity() + 1; // held outside the string object
+        bytes += HeldBytes(entry.text);
+        if (entry.info) {
+            bytes += sizeof(EntryInfo) + HeldBytes(entry.info->title) +
+                     HeldBytes(entry.info->length) + HeldBytes(entry.info->written);
         }
     }
     return bytes;
@@ -192,12 +199,16 @@ std::unique_ptr<ListStep> MakeAppendStep(int countBefore) {
 }
 
 EntryList::TakenEntry CopyEntry(const EntryList& list, int index) {
-    return {list.List(index), list.Selected(index)};
+    EntryList::TakenEntry entry{list.List(index), list.Selected(index), nullptr};
+    if (const EntryInfo* info = list.Info(index)) {
+        entry.info = std::make_unique<EntryInfo>(*info);
+    }
+    return entry;
 }
 
 void AppendEntries(EntryList& list, Entries&& entries) {
     for (EntryList::TakenEntry& entry : entries) {
-        list.AddItem(std::move(entry.text));
+        list.AddTaken(std::move(entry));
     }
 }
 

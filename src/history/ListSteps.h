@@ -43,10 +43,10 @@ std::unique_ptr<ListStep> MakeRemovalStep(std::vector<int16_t> positions, Entrie
 // Entries appended at the end of a list of `countBefore` entries.
 std::unique_ptr<ListStep> MakeAppendStep(int countBefore);
 
-// A copy of the entry at `index`.
+// A copy of the entry at `index`, its information included.
 EntryList::TakenEntry CopyEntry(const EntryList& list, int index);
 
-// Appends the entries to `list` (unselected) in order, their texts moved.
+// Appends the entries to `list` (unselected) in order with their information, texts moved.
 void AppendEntries(EntryList& list, Entries&& entries);
 
 } // namespace listora

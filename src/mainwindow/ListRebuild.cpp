@@ -83,8 +83,9 @@ void Rebuild(EntryList& list, Taken&& entries, const std::vector<int>& order, in
     int16_t followed = index;
     for (int k = 0; k < static_cast<int>(order.size()); ++k) {
         EntryList::TakenEntry& entry = entries[order[k]];
-        list.AddItem(std::move(entry.text));
-        if (entry.selected) {
+        const bool selected = entry.selected;
+        list.AddTaken(std::move(entry));
+        if (selected) {
             list.Selected(k, true);
         }
         if (order[k] == index) {
@@ -173,7 +174,7 @@ void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& 
             continue;
         }
         const bool holdsPlaying = entries[i].text == playing;
-        list.AddItem(std::move(entries[i].text));
+        list.AddTaken(std::move(entries[i]));
         if (holdsPlaying) {
             list.Selected(list.ListCount() - 1, true);
         }
@@ -184,7 +185,7 @@ void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& 
 std::vector<int> SortEntries(EntryList& list, EntryList& sorted, SortDirection direction) {
     sorted.Clear();
     for (EntryList::TakenEntry& entry : list.TakeAll()) {
-        sorted.AddItem(std::move(entry.text));
+        sorted.AddTaken(std::move(entry));
     }
     std::vector<int> order(sorted.ListCount());
     for (int k = 0; k < static_cast<int>(order.size()); ++k) {
@@ -196,7 +197,7 @@ std::vector<int> SortEntries(EntryList& list, EntryList& sorted, SortDirection d
         std::reverse(order.begin(), order.end());
     }
     for (EntryList::TakenEntry& entry : inOrder) {
-        list.AddItem(std::move(entry.text));
+        list.AddTaken(std::move(entry));
     }
     return order;
 }
@@ -225,7 +226,7 @@ std::vector<int> ShuffleEntries(EntryList& list, RandomSource& random) {
         if (k + kAhead < count) {
             __builtin_prefetch(&entries[drawn[k + kAhead]]);
         }
-        list.AddItem(std::move(entries[drawn[k]].text));
+        list.AddTaken(std::move(entries[drawn[k]]));
     }
     return drawn;
 }

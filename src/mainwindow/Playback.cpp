@@ -35,7 +35,7 @@ PlayResult PlayEntry(EntryList& list, MediaPlayer& player, int16_t& index, int16
     PlayResult result{true, "Listora"};
     if (player.ReadyState() == MediaPlayer::kReadyComplete) {
         player.Play();
-        result.title = "Listora [" + FileTitleOf(player.FileName(), style) + "]";
+        result.title = "Listora [" + PlayTitleOf(player.FileName(), style) + "]";
     }
     playIndex = index;
     return result;

@@ -1,6 +1,7 @@
 #include "PlaylistModel.h"
 
 #include "EntryMarks.h"
+#include "ListItemTip.h"
 
 #include <QItemSelectionModel>
 
@@ -40,6 +41,9 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     }
     const EntryMarks marks{playingRow_ && row == playingRow_(),
                            missing_ && missing_->count(text) > 0};
+    if (role == Qt::ToolTipRole && !marks.missing) {
+        return EntryTipText(list_, row);
+    }
     return EntryMarkData(marks, role);
 }
 

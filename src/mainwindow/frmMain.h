@@ -200,6 +200,7 @@ private:
     int32_t StoredNumber(const char* key, const std::string& value, int bits);
     MsgAnswer AskSaveOpenFile();
     bool SavePromptLetsGoOn();
+    bool LosingLinesAllowed();
     bool RefuseEmptyList();
     bool SaveWithDialog();
     bool WriteOrRestore(const DocumentState& before);

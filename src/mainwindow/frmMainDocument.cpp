@@ -104,6 +104,8 @@ void frmMain::FileNew() {
         doc.boolOpenFile = true;
         doc.boolEmpty = true;
         lstPlayList.Clear();
+        doc.form = PlaylistForm();
+        doc.lostLines = 0;
         history_->Reset();
         SetFileNameText("Untitled");
         player_->SetFileName("");
@@ -155,7 +157,7 @@ void frmMain::OpenFile(const std::string& strFile) {
 
 bool frmMain::ReadFile() {
     try {
-        const std::optional<ParsedPlaylist> parsed = ReadPlaylist(doc.strCurrentFile, pathStyle_);
+        std::optional<ParsedPlaylist> parsed = ReadPlaylist(doc.strCurrentFile, pathStyle_);
         if (!parsed) {
             return false;
         }
@@ -166,9 +168,10 @@ bool frmMain::ReadFile() {
         }
         PlaylistModel::Batch batch(*playlistModel_);
         lstPlayList.Clear();
-        for (const std::string& entry : parsed->entries) {
-            lstPlayList.AddItem(entry);
-        }
+        doc.form = parsed->form;
+        doc.lostLines = parsed->refused;
+        doc.lostLinesFile = doc.strCurrentFile;
+        AppendParsed(lstPlayList, std::move(*parsed));
         return true;
     } catch (...) {
         const RuntimeError error = CaughtError();
@@ -179,13 +182,33 @@ bool frmMain::ReadFile() {
 
 bool frmMain::WriteFile() {
     try {
-        WritePlaylist(doc.strCurrentFile, lstPlayList);
+        // Known before the write: the save replaces the file by a new one.
+        const bool overLostLines =
+            doc.lostLines > 0 && SameFile(doc.strCurrentFile, doc.lostLinesFile);
+        if (overLostLines && !LosingLinesAllowed()) {
+            return false;
+        }
+        WritePlaylist(doc.strCurrentFile, lstPlayList, pathStyle_, doc.form);
+        if (overLostLines) {
+            doc.lostLines = 0; // the file no longer has them
+        }
         return true;
     } catch (...) {
         const RuntimeError error = CaughtError();
         ShowErrorBox(error);
         return false;
     }
+}
+
+bool frmMain::LosingLinesAllowed() {
+    const QString text = doc.lostLines == 1
+                             ? QStringLiteral("1 line of this playlist that Listora does not keep "
+                                              "will be lost. Save anyway?")
+                             : QStringLiteral("%1 lines of this playlist that Listora does not "
+                                              "keep will be lost. Save anyway?")
+                                   .arg(doc.lostLines);
+    return boxes_->Show(text, QString::fromLatin1(kAppTitle), MsgButtons::YesNo,
+                        MsgIcon::Warning) == MsgAnswer::Yes;
 }
 
 bool frmMain::RefuseEmptyList() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlaylistForm.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,6 +21,13 @@ struct DocumentState {
     std::string strCurrentFile;
     int16_t intPlayIndex = 0;
     std::string fileNameText = "Untitled"; // what the file-name box shows
+
+    // How the document's file is written: the line end and path form of the file it came from.
+    PlaylistForm form;
+    // Lines of the file the document was opened from that it does not keep: a save over that
+    // file loses them, so it asks first.
+    int lostLines = 0;
+    std::string lostLinesFile;
 };
 
 } // namespace listora

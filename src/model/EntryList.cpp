@@ -93,14 +93,23 @@ void EntryList::CheckIndex(int index, int errorNumber) const {
 }
 
 void EntryList::AddItem(std::string text) {
+    AddItem(std::move(text), nullptr);
+}
+
+void EntryList::AddTaken(TakenEntry&& entry) {
+    AddItem(std::move(entry.text), std::move(entry.info));
+}
+
+void EntryList::AddItem(std::string text, std::unique_ptr<EntryInfo> info) {
     CheckRoom();
     if (order_ == Order::Insertion) {
-        Insert(std::move(text), static_cast<int>(entries_.size()));
+        Insert(std::move(text), std::move(info), static_cast<int>(entries_.size()));
         return;
     }
     Entry entry;
     entry.key = collator_->sortKey(SortKeyText(text));
     entry.text = std::move(text);
+    entry.info = std::move(info);
     entry.serial = lastSerial_ = nextSerial_++;
     entries_.push_back(std::move(entry));
     if (caret_ < 0) {
@@ -116,15 +125,16 @@ void EntryList::AddItem(std::string text, int index) {
         throw RuntimeError(ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
     }
     SortPending();
-    Insert(std::move(text), index);
+    Insert(std::move(text), nullptr, index);
 }
 
-void EntryList::Insert(std::string text, int index) {
+void EntryList::Insert(std::string text, std::unique_ptr<EntryInfo> info, int index) {
     Entry entry;
     if (collator_) {
         entry.key = collator_->sortKey(SortKeyText(text));
     }
     entry.text = std::move(text);
+    entry.info = std::move(info);
     entry.serial = lastSerial_ = nextSerial_++;
     entries_.insert(entries_.begin() + index, std::move(entry));
     if (order_ == Order::Sorted) {
@@ -178,7 +188,7 @@ std::vector<EntryList::TakenEntry> EntryList::TakeAll() {
     std::vector<TakenEntry> taken;
     taken.reserve(entries_.size());
     for (Entry& entry : entries_) {
-        taken.push_back({std::move(entry.text), entry.selected});
+        taken.push_back({std::move(entry.text), entry.selected, std::move(entry.info)});
     }
     Clear();
     return taken;
@@ -191,6 +201,14 @@ const std::string& EntryList::List(int index) const {
         return empty;
     }
     return entries_[index].text;
+}
+
+const EntryInfo* EntryList::Info(int index) const {
+    SortPending();
+    if (index < 0 || index >= static_cast<int>(entries_.size())) {
+        return nullptr;
+    }
+    return entries_[index].info.get();
 }
 
 bool EntryList::Selected(int index) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EntryInfo.h"
+
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QString>
@@ -46,19 +48,26 @@ public:
 
     void AddItem(std::string text);
     void AddItem(std::string text, int index);
+    // Appends an entry with what its playlist file said about it (null: nothing).
+    void AddItem(std::string text, std::unique_ptr<EntryInfo> info);
     void RemoveItem(int index);
     void Clear();
 
     struct TakenEntry {
         std::string text;
         bool selected = false;
+        std::unique_ptr<EntryInfo> info;
     };
     // Empties the list as Clear does and hands its entries over in order, the texts moved
     // rather than copied, so that a command can refill it in a new order in linear time.
     std::vector<TakenEntry> TakeAll();
+    // Appends a taken entry with its information, as AddItem does (unselected).
+    void AddTaken(TakenEntry&& entry);
 
     // The text at index; "" for an index outside the list.
     const std::string& List(int index) const;
+    // What the entry's file said about it; null when nothing, or for an index outside the list.
+    const EntryInfo* Info(int index) const;
     bool Selected(int index) const;
     void Selected(int index, bool selected);
 
@@ -80,14 +89,15 @@ public:
 private:
     struct Entry {
         std::string text;
-        bool selected = false;
         std::optional<QCollatorSortKey> key; // sorted lists only
+        std::unique_ptr<EntryInfo> info;     // out of line: most entries have none
         uint32_t serial = 0;                 // insertion order, for locating NewIndex
+        bool selected = false;
     };
 
     void CheckRoom() const;
     void CheckIndex(int index, int errorNumber) const;
-    void Insert(std::string text, int index);
+    void Insert(std::string text, std::unique_ptr<EntryInfo> info, int index);
     void SortPending() const;
     void NotifyEntries();
 

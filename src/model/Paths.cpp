@@ -40,6 +40,29 @@ std::string FileTitleOf(std::string_view path, PathStyle style) {
     return pos == std::string_view::npos ? std::string(path) : std::string(path.substr(pos + 1));
 }
 
+bool IsUrl(std::string_view entry) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (entry.empty() || !isLetter(entry[0])) {
+        return false;
+    }
+    size_t i = 1;
+    while (i < entry.size() && (isLetter(entry[i]) || (entry[i] >= '0' && entry[i] <= '9') ||
+                                entry[i] == '+' || entry[i] == '-' || entry[i] == '.')) {
+        ++i;
+    }
+    // One letter before ":" is a drive, not a scheme.
+    return i >= 2 && entry.substr(i, 3) == "://";
+}
+
+std::string PlayTitleOf(std::string_view entry, PathStyle style) {
+    if (style == PathStyle::Posix && IsUrl(entry)) {
+        while (entry.size() > 1 && entry.back() == '/' && !entry.ends_with("://")) {
+            entry.remove_suffix(1);
+        }
+    }
+    return FileTitleOf(entry, style);
+}
+
 bool IsDrivePath(std::string_view candidate, PathStyle style) {
     if (style == PathStyle::Posix) {
         return !candidate.empty() && candidate.front() == '/';

@@ -19,6 +19,13 @@ std::string FolderOf(std::string_view path, PathStyle style);
 // The text after a path's last separator, or the whole text when it has none.
 std::string FileTitleOf(std::string_view path, PathStyle style);
 
+// Whether an entry is an address with a scheme ("http://...", "rtsp://...", "file://...").
+bool IsUrl(std::string_view entry);
+
+// The name of a playing entry for the window title: FileTitleOf, except that in POSIX style an
+// address ending in "/" is named by its last part that is not empty ("host:8000").
+std::string PlayTitleOf(std::string_view entry, PathStyle style);
+
 // Whether a candidate line of a playlist file names a full path: a drive letter, ":" and "\"
 // in Windows style; a leading "/" in POSIX style.
 bool IsDrivePath(std::string_view candidate, PathStyle style);

@@ -1,10 +1,21 @@
 #include "ListItemTip.h"
 
+#include "EntryList.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QToolTip>
 
 namespace listora {
+
+QString EntryTipText(const EntryList& list, int index) {
+    const QString path = EntryText(list.List(index));
+    const EntryInfo* info = list.Info(index);
+    if (!info || info->title.empty()) {
+        return path;
+    }
+    return path + QStringLiteral("  \u2014  ") + EntryText(info->title);
+}
 
 void ShowListItemTip(QAbstractItemView* view, const QPoint& position) {
     const QModelIndex index = view->indexAt(position);
@@ -12,9 +23,8 @@ void ShowListItemTip(QAbstractItemView* view, const QPoint& position) {
         view->setToolTip(QString());
         return;
     }
-    // An entry with a tooltip of its own (such as a missing file's) shows that instead.
-    const QVariant own = index.data(Qt::ToolTipRole);
-    view->setToolTip(own.isValid() ? own.toString() : index.data().toString());
+    const QVariant tip = index.data(Qt::ToolTipRole);
+    view->setToolTip(tip.isValid() ? tip.toString() : index.data().toString());
 }
 
 bool ShowOwnToolTip(QAbstractItemView* view, QEvent* event) {

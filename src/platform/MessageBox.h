@@ -6,12 +6,12 @@ class QWidget;
 
 namespace listora {
 
-enum class MsgButtons { Ok, YesNoCancel };
+enum class MsgButtons { Ok, YesNoCancel, YesNo };
 enum class MsgIcon { None, Warning, Error, Information };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // Modal message boxes. Closing a Yes/No/Cancel box with Escape or its close button answers
-// Cancel.
+// Cancel; a Yes/No box answers No.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;

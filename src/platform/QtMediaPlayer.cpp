@@ -1,5 +1,6 @@
 #include "QtMediaPlayer.h"
 
+#include "Paths.h"
 #include "PlayerArea.h"
 
 #include <QAudioOutput>
@@ -98,12 +99,20 @@ void QtMediaPlayer::SetFileName(const std::string& fileName) {
     if (fileName.empty()) {
         return;
     }
+    // An address goes to the backend as it is (its network sources open it); whether it can
+    // play is known only once it answers, so like a local file it reads "can start now".
+    if (IsUrl(fileName)) {
+        const QUrl url(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())));
+        Load(url);
+        readyState_ = kReadyComplete;
+        return;
+    }
     const QString path = QFile::decodeName(QByteArray::fromStdString(fileName));
     if (const QString problem = ProblemWith(path); !problem.isEmpty()) {
         RaiseErrorLater(problem);
         return;
     }
-    Load(path);
+    Load(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     readyState_ = kReadyComplete;
 }
 
@@ -117,7 +126,7 @@ QWidget* QtMediaPlayer::View() {
     return area_;
 }
 
-void QtMediaPlayer::Load(const QString& path) {
+void QtMediaPlayer::Load(const QUrl& source) {
     player_ = std::make_unique<QMediaPlayer>();
     auto* player = player_.get();
     auto* audio = new QAudioOutput(player);
@@ -148,7 +157,7 @@ void QtMediaPlayer::Load(const QString& path) {
         },
         Qt::QueuedConnection);
 
-    player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    player->setSource(source);
     if (autoStart_) {
         player->play();
     }

@@ -5,6 +5,7 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -18,10 +19,11 @@ class PlayerArea;
 //
 // Loading is asynchronous in the backend, yet callers read the ready state right after writing
 // the file name and start the file only if it is 3. So the ready state is decided at once from
-// what can be known at once: a readable regular file reads 3 ("can start now"), because Play()
-// on a file still loading starts it as soon as it is loaded. Anything else reads 0 and raises
-// the error event. A file the backend cannot decode raises the error event when the backend
-// says so, with the backend's reason, and then reads 0 as well.
+// what can be known at once: a readable regular file, or an address with a scheme such as
+// "http://" (a stream), reads 3 ("can start now"), because Play() on a source still loading
+// starts it as soon as it is loaded. Anything else reads 0 and raises the error event. A file the
+// backend cannot decode raises the error event when the backend says so, with the backend's reason,
+// and then reads 0 as well.
 //
 // Each file loaded gets a fresh backend player, and every event carries the number of the load
 // it belongs to: an error or end of stream that arrives late for an earlier file is dropped, so
@@ -50,7 +52,8 @@ public:
     QWidget* View() override;
 
 private:
-    void Load(const QString& path);
+    // A fresh backend player for source, wired to the player area.
+    void Load(const QUrl& source);
     void WireToArea(QMediaPlayer* player);
     void ReleasePlayer();
     void RaiseErrorLater(const QString& description);

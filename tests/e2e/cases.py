@@ -75,6 +75,28 @@ def case_open_and_play(session):
     check(title == "Listora", f'title after a failed start is "{title}", not "Listora"')
 
 
+def case_relative_lf_playlist(session):
+    # A playlist as a shell makes it in a music folder (LF line ends, names relative to the
+    # playlist) opened on the command line plays its first entry, and closing leaves it as it was.
+    album = session.work / "Album"
+    (album / "CD2").mkdir(parents=True)
+    write_wav(album / "01 first.wav", seconds=30)
+    write_wav(album / "CD2" / "02.wav", seconds=30)
+    playlist = album / "album.m3u"
+    original = b"01 first.wav\nCD2/02.wav\n"
+    playlist.write_bytes(original)
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [01 first.wav]")
+    check(not app.windows("Play Error"), "the first entry did not play")
+    if session.artifacts:
+        session.artifacts.mkdir(parents=True, exist_ok=True)
+        session.screenshot(session.artifacts / "relative_lf_playlist.png", main)
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+    check(playlist.read_bytes() == original, f"playlist holds {playlist.read_bytes()!r}")
+
+
 def case_loop_advances(session):
     # Songs > Loop, then Enter on the list (reached by its label's access key) plays the focused
     # entry; from then on each end of stream plays the next entry and the last wraps to the first.

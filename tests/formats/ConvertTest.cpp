@@ -3,7 +3,9 @@
 #include "FormatsTestUtil.h"
 
 #include <QProcess>
+
 #include <QStringList>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -60,15 +62,17 @@ TEST(Convert, PlsToAsxToM3uToPlsByteForByte) {
 
 TEST(Convert, TheHostStyleByDefaultAndTheRefusedLinesCounted) {
     const std::string dir = TempDir("convert-host");
-    WriteBytes(dir + "/in.m3u", "#EXTM3U\r\n#EXTINF:1,x\r\n/a.mp3\r\nC:\\b.mp3\r\n/c \xe9.mp3\r\n");
-    ConvertRun run = Convert({dir + "/in.m3u", dir + "/out.pls"});
+    WriteBytes(dir + "/in.m3u", "#EXTM3U\r\n#EXTINF:1,x\r\n/a.mp3\r\nC:\\b.mp3\r\n/c \xe9.mp3\r\n"
+                                "# a note\r\n");
+    ConvertRun run = Convert({dir + "/in.m3u", dir + "/Out.PLS"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "2 entries, 3 lines refused\n");
-    EXPECT_EQ(ReadBytes(dir + "/out.pls"), "[playlist]\r\nFile1=/a.mp3\r\nFile2=/c \xe9.mp3\r\n"
-                                           "NumberOfEntries= 2 \r\nCashedInfo=1\r\nVersion=2\r\n");
+    EXPECT_EQ(run.out, "3 entries, 1 line refused\n");
+    EXPECT_EQ(ReadBytes(dir + "/Out.PLS"),
+              "[playlist]\r\nFile1=/a.mp3\r\nTitle1=x\r\nLength1=1\r\nFile2=C:\\b.mp3\r\n"
+              "File3=/c \xe9.mp3\r\nNumberOfEntries= 3 \r\nCashedInfo=1\r\nVersion=2\r\n");
     run = Convert({"--style=windows", dir + "/in.m3u", dir + "/one.m3u"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "1 entry, 4 lines refused\n");
+    EXPECT_EQ(run.out, "1 entry, 5 lines refused\n");
     EXPECT_EQ(ReadBytes(dir + "/one.m3u"), "C:\\b.mp3\r\n");
 }
 
@@ -84,11 +88,11 @@ TEST(Convert, FailuresExitNonZeroAndLeaveOutAsItWas) {
     };
     const Case cases[] = {
         {{dir + "/missing.pls", dir + "/out.m3u"}, "Error Number: 53\n"},
-        {{dir + "/bad.asx", dir + "/out.m3u"}, "Error Number: 5\n"},
+        {{dir + "/bad.asx", dir + "/out.m3u", "--style", "windows"}, "Error Number: 5\n"},
         {{dir + "/in.txt", dir + "/out.m3u"}, "Error Number: 53\n"},
         {{dir + "/out.txt", dir + "/out.m3u"}, "Error Number: 52\n"}, // IN's ending unknown
         {{dir + "/in.pls", dir + "/out.txt"}, "Error Number: 52\n"},  // OUT's ending unknown
-        {{dir + "/in.pls", dir + "/out.M3U"}, "Error Number: 52\n"},
+        {{dir + "/in.pls", dir + "/out.M3U", "--style=windows"}, "Error Number: 52\n"},
         {{dir + "/in.pls", dir + "/gone/out.m3u"}, "Error Number: 76\n"},
         {{dir + "/in.pls", "/sys/listora-convert-test.m3u"}, "Error Number: 75\n"},
     };
@@ -106,10 +110,46 @@ TEST(Convert, FailuresExitNonZeroAndLeaveOutAsItWas) {
     EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"in.pls", "bad.asx", "out.m3u", "out.txt"}));
 }
 
+TEST(Convert, PathsKeepTheirFormOrBecomeAbsoluteOrRelative) {
+    const std::string dir = TempDir("convert-paths");
+    ASSERT_EQ(mkdir((dir + "/album").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir + "/other").c_str(), 0755), 0);
+    WriteBytes(dir + "/album/in.m3u", "01.mp3\ncd2/02.mp3\nhttp://radio.example/s\n");
+    struct Case {
+        std::vector<std::string> options;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, "../album/01.mp3\n../album/cd2/02.mp3\nhttp://radio.example/s\n"},
+        {{"--paths", "keep"}, "../album/01.mp3\n../album/cd2/02.mp3\nhttp://radio.example/s\n"},
+        {{"--paths=absolute"},
+         dir + "/album/01.mp3\n" + dir + "/album/cd2/02.mp3\nhttp://radio.example/s\n"},
+        {{"--paths", "relative"}, "../album/01.mp3\n../album/cd2/02.mp3\nhttp://radio.example/s\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::vector<std::string> args = {dir + "/album/in.m3u", dir + "/other/out.m3u"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ConvertRun run = Convert(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadBytes(dir + "/other/out.m3u"), c.expected);
+    }
+    // An absolute list made relative to the folder of OUT.
+    WriteBytes(dir + "/abs.m3u", dir + "/album/01.mp3\r\n");
+    EXPECT_EQ(Convert({dir + "/abs.m3u", dir + "/other/rel.m3u", "--paths", "relative"}).exitCode,
+              0);
+    EXPECT_EQ(ReadBytes(dir + "/other/rel.m3u"), "../album/01.mp3\r\n");
+}
+
 TEST(Convert, WrongArgumentsShowTheUsage) {
-    const std::vector<std::vector<std::string>> wrong = {
-        {}, {"a.m3u"}, {"a.m3u", "b.m3u", "c.m3u"}, {"a.m3u", "b.m3u", "--style"},
-        {"a.m3u", "b.m3u", "--style", "dos"}, {"a.m3u", "b.m3u", "--fast"}};
+    const std::vector<std::vector<std::string>> wrong = {{},
+                                                         {"a.m3u"},
+                                                         {"a.m3u", "b.m3u", "c.m3u"},
+                                                         {"a.m3u", "b.m3u", "--style"},
+                                                         {"a.m3u", "b.m3u", "--style", "dos"},
+                                                         {"a.m3u", "b.m3u", "--fast"},
+                                                         {"a.m3u", "b.m3u", "--paths"},
+                                                         {"a.m3u", "b.m3u", "--paths", "mixed"}};
     for (const auto& args : wrong) {
         const ConvertRun run = Convert(args);
         EXPECT_EQ(run.exitCode, 2);

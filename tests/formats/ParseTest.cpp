@@ -1,6 +1,6 @@
-// What the reader takes from the bytes of a file: lines, candidates, the entry
-// filter and the cut's failures. The Windows tables use the text's own examples; the POSIX
-// tables give their counterparts, a full path being one that begins with "/".
+// What the Windows-style reader takes from the bytes of a file: lines, candidates, the entry
+// filter and the cut's failures, on the text's own examples. The host's reader is
+// HostParseTest.cpp.
 
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
@@ -37,7 +37,6 @@ int FailureNumber(std::string_view bytes, PlaylistFormat format, PathStyle style
 }
 
 constexpr auto W = PathStyle::Windows;
-constexpr auto P = PathStyle::Posix;
 
 } // namespace
 
@@ -66,20 +65,6 @@ TEST(ParseLines, LinesEndAtCrOrCrLfALoneLfStaysAndNothingIsTrimmed) {
         {"a NUL byte is an ordinary character", std::string("C:\\a\0b\r\n", 8),
          {std::string("C:\\a\0b", 6)}, 0},
     });
-    Check(PlaylistFormat::M3u, P, {
-        {"CR LF", "/a\r\n/b\r\n", {"/a", "/b"}, 0},
-        {"CR alone", "/a\r/b\r", {"/a", "/b"}, 0},
-        {"last line without terminator", "/a\r\n/b", {"/a", "/b"}, 0},
-        {"CR CR LF gives an empty line", "/a\r\r\n/b\r\n", {"/a", "/b"}, 1},
-        {"LF CR: the LF stays in the first line", "/a\n\r/b", {"/a\n", "/b"}, 0},
-        {"empty file has no lines", "", {}, 0},
-        {"lone LF: the whole text is one entry", "/a.mp3\n/b.mp3\n", {"/a.mp3\n/b.mp3\n"}, 0},
-        {"lone LF after a header: one line, refused", "#EXTM3U\n/a.mp3\n", {}, 1},
-        {"nothing trimmed", " /a.mp3\r\n/b.mp3 \r\n", {"/b.mp3 "}, 1},
-        {"a byte-order mark stays in the first line", "\xEF\xBB\xBF/a.mp3\r\n/b.mp3\r\n",
-         {"/b.mp3"}, 1},
-        {"bytes kept as they are", "/M\xfcsik/\xe9t\xe9.mp3\r\n", {"/M\xfcsik/\xe9t\xe9.mp3"}, 0},
-    });
 }
 
 // ---- M3U ----------------------------------------------------------------------------------
@@ -97,16 +82,6 @@ TEST(ParseM3u, EveryLineIsACandidateAndOnlyFullPathsOfTheStyleBecomeEntries) {
          "#comment\r\n\r\nC:\r\nC:x\\y\r\n1:\\x\r\n\xc4:\\x\r\n/abs/posix.mp3\r\n",
          {}, 11},
         {"the same path twice is held twice", "C:\\a\r\nC:\\a\r\n", {"C:\\a", "C:\\a"}, 0},
-    });
-    Check(PlaylistFormat::M3u, P, {
-        {"extended M3U loads exactly its absolute paths",
-         "#EXTM3U\r\n#EXTINF:123,Artist - Title\r\n/Music/a.mp3\r\n#EXTINF:-1,Other\r\n/b.wma\r\n",
-         {"/Music/a.mp3", "/b.wma"}, 3},
-        {"any leading slash", "/\r\n//server/share/d.mp3\r\n/a\\b.mp3\r\n",
-         {"/", "//server/share/d.mp3", "/a\\b.mp3"}, 0},
-        {"refused: relative, drive path, home, web address, comment, blank",
-         "relative/c.mp3\r\nC:\\x.mp3\r\n~/x.mp3\r\nhttp://host/f.mp3\r\n#comment\r\n\r\n./x\r\n",
-         {}, 7},
     });
 }
 
@@ -131,22 +106,10 @@ TEST(ParsePls, FileLinesGiveTheTextAfterTheirFirstEquals) {
         {"a lone LF stays in the line", "File1=C:\\a\nFile2=C:\\b\r\n",
          {"C:\\a\nFile2=C:\\b"}, 0},
     });
-    Check(PlaylistFormat::Pls, P, {
-        {"a whole PLS file",
-         "[playlist]\r\nFile1=/a.mp3\r\nTitle1=A\r\nLength1=10\r\nfile3=/x.wav\r\n"
-         "FILE12=/y.ogg\r\nFile2=http://host/s.mp3\r\nNumberOfEntries=4\r\nVersion=2\r\n",
-         {"/a.mp3", "/x.wav", "/y.ogg"}, 1},
-        {"no equals sign: the whole line is the candidate, refused",
-         "filename /x.mp3\r\nfile/x.mp3\r\n", {}, 2},
-        {"after the first equals sign only", "File1=/a=b.mp3\r\nFile2==/c.mp3\r\nFile3=\r\n",
-         {"/a=b.mp3"}, 2},
-        {"other lines give no candidate", " File1=/a\r\nfil\r\nFil=/x\r\n", {}, 0},
-        {"nothing trimmed after the equals sign", "File1= /a\r\nFile2=/b \r\n", {"/b "}, 1},
-    });
 }
 
 TEST(ParsePls, TheFirstEqualsSignMayStandAtPosition32767AtMost) {
-    for (PathStyle style : {W, P}) {
+    for (PathStyle style : {W}) {
         const std::string entry = style == W ? "C:\\a" : "/a";
         // "file" + k characters + "=": the equals sign stands at position k + 5.
         const std::string at32767 = "file" + std::string(32762, 'x') + "=" + entry;
@@ -184,18 +147,6 @@ TEST(ParseAsx, ReferenceLinesAreCutBetweenTheQuotes) {
         {"no equals sign: cut from position 3, refused", "<ref C:\\a.mp3\"/>\r\n", {}, 1},
         {"a web address is refused", "<Ref href = \"http://host/a.mp3\"/>\r\n", {}, 1},
     });
-    Check(PlaylistFormat::Asx, P, {
-        {"as the writer writes it",
-         "<Asx Version = \"3\" >\r\n<Entry>\r\n<Ref href = \"/a.mp3\"/>\r\n</Entry>\r\n"
-         "<Entry>\r\n<Ref href = \"/b c.wma\"/>\r\n</Entry>\r\n</ASX>\r\n",
-         {"/a.mp3", "/b c.wma"}, 0},
-        {"any letter case", "<REF HREF = \"/b.wma\"/>\r\n", {"/b.wma"}, 0},
-        {"an indented line is ignored", "  <ref href = \"/x.mp3\"/>\r\n", {}, 0},
-        {"without blanks the cut loses the slash, refused", "<ref href=\"/c.mp3\"/>\r\n", {}, 1},
-        {"a blank after the angle bracket leaves a stray quote", "<Ref href = \"/a.mp3\"/> \r\n",
-         {"/a.mp3\""}, 0},
-        {"cuts of length zero are refused", "<ref>\r\n<Ref href = \"\"/>\r\n", {}, 2},
-    });
 }
 
 TEST(ParseAsx, AReferenceLineTooShortForTheCutFails) {
@@ -208,7 +159,7 @@ TEST(ParseAsx, AReferenceLineTooShortForTheCutFails) {
         "<ref href = \"/>",          // L 15, p 11: one short
     };
     for (const char* line : tooShort) {
-        for (PathStyle style : {W, P}) {
+        for (PathStyle style : {W}) {
             SCOPED_TRACE(line);
             EXPECT_EQ(FailureNumber(line, PlaylistFormat::Asx, style),
                       ErrorNumber::InvalidProcedureCall);
@@ -225,7 +176,7 @@ TEST(ParseAsx, AReferenceLineTooShortForTheCutFails) {
 }
 
 TEST(ParseAsx, TheFirstEqualsSignMayStandAtPosition32764AtMost) {
-    for (PathStyle style : {W, P}) {
+    for (PathStyle style : {W}) {
         const std::string entry = style == W ? "C:\\a" : "/a";
         // "<ref" + k characters + "=": the equals sign stands at position k + 5.
         const auto line = [&](size_t k) {

@@ -18,9 +18,10 @@ using namespace listora::test;
 
 namespace {
 
-int ReadFailure(const std::string& path, std::string* description = nullptr) {
+int ReadFailure(const std::string& path, std::string* description = nullptr,
+                PathStyle style = PathStyle::Posix) {
     try {
-        ReadPlaylist(path, PathStyle::Posix);
+        ReadPlaylist(path, style);
     } catch (const RuntimeError& error) {
         if (description) {
             *description = error.Description();
@@ -42,7 +43,8 @@ TEST(ReadPlaylist, ReadsEachFormatFromAFile) {
         int refused;
     };
     const Case cases[] = {
-        {"a.m3u", "#EXTM3U\r\n/a.mp3\r\n/b.mp3", PathStyle::Posix, {"/a.mp3", "/b.mp3"}, 1},
+        {"a.m3u", "#EXTM3U\r\n/a.mp3\r\n/b.mp3", PathStyle::Posix, {"/a.mp3", "/b.mp3"}, 0},
+        {"w.m3u", "#EXTM3U\r\nC:\\a.mp3\r\nb.mp3", PathStyle::Windows, {"C:\\a.mp3"}, 2},
         {"a.pls",
          "[playlist]\r\nFile1=C:\\a.mp3\r\nFile2=D:\\b c.wma\r\nNumberOfEntries= 2 \r\n",
          PathStyle::Windows,
@@ -54,7 +56,13 @@ TEST(ReadPlaylist, ReadsEachFormatFromAFile) {
          {"/x y.mp3"},
          0},
         {"empty.m3u", "", PathStyle::Posix, {}, 0},
-        {"bom.m3u", "\xEF\xBB\xBF/a.mp3\r\n/b.mp3\r\n", PathStyle::Posix, {"/b.mp3"}, 1},
+        {"bom.m3u", "\xEF\xBB\xBF/a.mp3\r\n/b.mp3\r\n", PathStyle::Posix, {"/a.mp3", "/b.mp3"}, 0},
+        {"BOM.M3U8",
+         "\xEF\xBB\xBF"
+         "a.mp3\n",
+         PathStyle::Posix,
+         {"<dir>/a.mp3"},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,17 +70,29 @@ TEST(ReadPlaylist, ReadsEachFormatFromAFile) {
         WriteBytes(path, c.bytes);
         const auto parsed = ReadPlaylist(path, c.style);
         ASSERT_TRUE(parsed.has_value());
-        EXPECT_EQ(parsed->entries, c.entries);
+        std::vector<std::string> entries = c.entries;
+        for (std::string& entry : entries) { // relative entries are read from the file's folder
+            if (entry.starts_with("<dir>")) {
+                entry.replace(0, 5, dir);
+            }
+        }
+        EXPECT_EQ(parsed->entries, entries);
         EXPECT_EQ(parsed->refused, c.refused);
     }
 }
 
 TEST(ReadPlaylist, AnUnrecognisedEndingGivesNothingOnceTheFileIsOpen) {
     const std::string dir = TempDir("ending");
-    for (const char* name : {"list.M3U", "list.Pls", "list.txt", "list.asx.bak"}) {
+    for (const char* name : {"list.txt", "list.asx.bak", "list.m3", "list.M3U8x"}) {
         SCOPED_TRACE(name);
         WriteBytes(dir + "/" + name, "/a.mp3\r\n");
         EXPECT_EQ(ReadPlaylist(dir + "/" + name, PathStyle::Posix), std::nullopt);
+    }
+    for (const char* name : {"list.M3U", "list.Pls", "list.m3u8"}) {
+        SCOPED_TRACE(name);
+        WriteBytes(dir + "/" + name, "C:\\a.mp3\r\n");
+        EXPECT_EQ(ReadPlaylist(dir + "/" + name, PathStyle::Windows), std::nullopt);
+        EXPECT_NE(ReadPlaylist(dir + "/" + name, PathStyle::Posix), std::nullopt);
     }
     // Opening comes first: a missing file fails whatever its ending.
     EXPECT_EQ(ReadFailure(dir + "/missing.txt"), ErrorNumber::FileNotFound);
@@ -126,13 +146,14 @@ TEST(ReadPlaylist, CutFailuresNameTheFile) {
     const std::string asx = dir + "/short.asx";
     WriteBytes(asx, "<Asx Version = \"3\" >\r\n<Ref href = \"/a\"/>\r\n<ref\r\n</ASX>\r\n");
     std::string description;
-    EXPECT_EQ(ReadFailure(asx, &description), ErrorNumber::InvalidProcedureCall);
+    EXPECT_EQ(ReadFailure(asx, &description, PathStyle::Windows),
+              ErrorNumber::InvalidProcedureCall);
     EXPECT_NE(description.find(asx), std::string::npos) << description;
     EXPECT_NE(description.find("line 3"), std::string::npos) << description;
 
     const std::string pls = dir + "/long.pls";
     WriteBytes(pls, "File1" + std::string(40000, 'x') + "=/a\r\n");
-    EXPECT_EQ(ReadFailure(pls), ErrorNumber::Overflow);
+    EXPECT_EQ(ReadFailure(pls, nullptr, PathStyle::Windows), ErrorNumber::Overflow);
 }
 
 TEST(ReadPlaylist, ReadsAFullSizedPlaylist) {
@@ -160,5 +181,5 @@ TEST(ReadPlaylist, ReadsAFileWhoseSizeIsNotKnownBeforehand) {
     ASSERT_EQ(symlink("/proc/self/maps", path.c_str()), 0);
     const auto parsed = ReadPlaylist(path, PathStyle::Posix);
     ASSERT_TRUE(parsed.has_value());
-    EXPECT_GE(parsed->refused, 1); // the mappings were read: none of their lines is a path
+    EXPECT_GE(parsed->entries.size(), 1u); // the mappings were read, one entry a line
 }

@@ -1,6 +1,7 @@
 // Property: what the writer writes, the reader reads back entry for entry, and writing what was
-// read gives the same bytes again, in all three formats, both path styles, for entries of any
-// bytes (UTF-8 or not) that begin the way the entry filter needs and hold no CR or LF.
+// read gives the same bytes again, in all three formats, both path styles (POSIX style with CR LF
+// and LF documents), for entries of any bytes (UTF-8 or not) that begin the way the entry filter
+// needs and hold no CR or LF.
 
 #include "FormatsTestUtil.h"
 #include "PlaylistFormat.h"
@@ -56,6 +57,19 @@ std::vector<std::string> RandomEntries(std::mt19937& random, PathStyle style) {
     return entries;
 }
 
+// The bytes of a document of these entries; in POSIX style with the given line end.
+std::string Written(const std::vector<std::string>& entries, PlaylistFormat format, PathStyle style,
+                    LineEnd lineEnd) {
+    ParsedPlaylist document;
+    document.entries = entries;
+    document.form.lineEnd = lineEnd;
+    return RenderPlaylist(document, format, style, "/");
+}
+
+LineEnd RandomLineEnd(std::mt19937& random) {
+    return std::uniform_int_distribution<int>(0, 1)(random) ? LineEnd::Lf : LineEnd::CrLf;
+}
+
 } // namespace
 
 TEST(RoundTrip, InMemoryReadAfterWriteGivesTheEntriesAndWriteAfterReadTheBytes) {
@@ -63,15 +77,16 @@ TEST(RoundTrip, InMemoryReadAfterWriteGivesTheEntriesAndWriteAfterReadTheBytes) 
     for (int round = 0; round < 400; ++round) {
         for (PathStyle style : kStyles) {
             const std::vector<std::string> entries = RandomEntries(random, style);
+            const LineEnd lineEnd = RandomLineEnd(random);
             for (PlaylistFormat format : kFormats) {
                 SCOPED_TRACE(testing::Message()
                              << "round " << round << " format " << EndingOf(format) << " style "
                              << (style == PathStyle::Windows ? "W" : "P"));
-                const std::string written = RenderPlaylist(entries, format);
-                const ParsedPlaylist read = ParsePlaylist(written, format, style);
+                const std::string written = Written(entries, format, style, lineEnd);
+                const ParsedPlaylist read = ParsePlaylist(written, format, style, "/");
                 ASSERT_EQ(read.entries, entries);
                 ASSERT_EQ(read.refused, 0);
-                ASSERT_EQ(RenderPlaylist(read.entries, format), written);
+                ASSERT_EQ(RenderPlaylist(read, format, style, "/"), written);
             }
         }
     }
@@ -85,18 +100,21 @@ TEST(RoundTrip, ThroughFiles) {
             const std::vector<std::string> entries = RandomEntries(random, style);
             EntryList list;
             Fill(list, entries);
+            PlaylistForm form;
+            form.lineEnd = RandomLineEnd(random);
             for (PlaylistFormat format : kFormats) {
                 SCOPED_TRACE(testing::Message()
                              << "round " << round << " format " << EndingOf(format));
                 const std::string first = dir + "/first." + EndingOf(format);
                 const std::string second = dir + "/second." + EndingOf(format);
-                WritePlaylist(first, list);
-                const auto read = ReadPlaylist(first, style);
+                WritePlaylist(first, list, style, form);
+                auto read = ReadPlaylist(first, style);
                 ASSERT_TRUE(read.has_value());
                 ASSERT_EQ(read->entries, entries);
+                const PlaylistForm readForm = read->form;
                 EntryList again;
-                Fill(again, read->entries);
-                WritePlaylist(second, again);
+                AppendParsed(again, std::move(*read));
+                WritePlaylist(second, again, style, readForm);
                 ASSERT_EQ(ReadBytes(second), ReadBytes(first));
             }
         }
@@ -112,7 +130,9 @@ TEST(RoundTrip, AcrossFormats) {
             std::vector<std::string> current = entries;
             for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls,
                                           PlaylistFormat::Asx, PlaylistFormat::M3u}) {
-                current = ParsePlaylist(RenderPlaylist(current, format), format, style).entries;
+                current =
+                    ParsePlaylist(Written(current, format, style, LineEnd::Lf), format, style, "/")
+                        .entries;
             }
             ASSERT_EQ(current, entries) << "round " << round;
         }

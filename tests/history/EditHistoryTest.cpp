@@ -167,3 +167,36 @@ TEST_F(EditHistoryTest, AListChangedBehindTheHistorysBackDropsTheHistory) {
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
 }
+
+TEST_F(EditHistoryTest, EntriesComeBackWithWhatTheirFileSaidAboutThem) {
+    list.Clear();
+    list.AddItem("A", std::make_unique<EntryInfo>(EntryInfo{"Song A", "61", ""}));
+    list.AddItem("B");
+    list.AddItem("C", std::make_unique<EntryInfo>(EntryInfo{"Song C", "", "c.mp3"}));
+    const auto infoText = [this] {
+        std::string text;
+        for (int i = 0; i < list.ListCount(); ++i) {
+            const EntryInfo* info = list.Info(i);
+            text += list.List(i) + "=" +
+                    (info ? info->title + "/" + info->length + "/" + info->written : "-") + " ";
+        }
+        return text;
+    };
+    const std::string opened = infoText();
+
+    EditHistory::Before before = history.Note();
+    Reorder({2, 1, 0});
+    history.RecordReorder(std::move(before), {2, 1, 0});
+    before = history.NoteRemoving(true);
+    list.Clear();
+    history.RecordRemoval(std::move(before));
+
+    history.Undo();
+    EXPECT_EQ(infoText(), "C=Song C//c.mp3 B=- A=Song A/61/ ");
+    history.Undo();
+    EXPECT_EQ(infoText(), opened);
+    history.Redo();
+    history.Redo();
+    history.Undo();
+    EXPECT_EQ(infoText(), "C=Song C//c.mp3 B=- A=Song A/61/ ");
+}

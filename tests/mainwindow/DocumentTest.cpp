@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 #include "FileNameBox.h"
 #include "MainWindowFixture.h"
+#include "PlaylistView.h"
 #include "TestEnv.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -152,15 +154,15 @@ TEST_F(DocumentTest, CancelledOpenChangesNothingAndShowsNothing) {
 }
 
 TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
-    const std::string badAsx = dir + "bad.asx";
-    WriteBytes(badAsx, "<Asx Version = \"3\" >\r\n<Ref href = \"/music/x.mp3\"/>\r\n<ref\r\n");
+    const std::string folder = dir + "folder.asx"; // cannot be read as a file
+    QDir().mkpath(QString::fromStdString(folder));
     const std::string unknown = dir + "list.txt";
     WriteBytes(unknown, "/music/x.mp3\r\n");
     struct Case {
         std::string path;
         size_t boxes; // the error box comes only with a read failure, not an unknown ending
     };
-    for (const Case& c : {Case{badAsx, 2}, Case{unknown, 1}, Case{dir + "missing.m3u", 2}}) {
+    for (const Case& c : {Case{folder, 2}, Case{unknown, 1}, Case{dir + "missing.m3u", 2}}) {
         SCOPED_TRACE(c.path);
         Make(PathStyle::Posix);
         window->Load(listA);
@@ -190,8 +192,9 @@ TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesThere) {
     EXPECT_EQ(dialog->shown[0].filter, kSaveFilter);
     EXPECT_EQ(dialog->shown[0].flags, 2);
     EXPECT_EQ(dialog->shown[0].initDir, "/start/");
-    EXPECT_EQ(ReadBytes(target), "[playlist]\r\nFile1=/music/n1.mp3\r\nNumberOfEntries= 1 "
-                                 "\r\nCashedInfo=1\r\nVersion=2\r\n");
+    // A new document is written with LF line ends.
+    EXPECT_EQ(ReadBytes(target), "[playlist]\nFile1=/music/n1.mp3\nNumberOfEntries= 1 "
+                                 "\nCashedInfo=1\nVersion=2\n");
     EXPECT_EQ(DocFlags(), (Flags{true, false, false, false}));
     EXPECT_EQ(window->txtFileName->text().toStdString(), target);
     EXPECT_EQ(window->doc.strDefaultDir, dir);
@@ -387,4 +390,87 @@ TEST_F(DocumentTest, FileNameBoxIgnoresTypingAndShowsItsTextAsTooltipAfterAMouse
     EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
     QTest::mouseMove(window->txtFileName, QPoint(10, 5));
     EXPECT_EQ(window->txtFileName->toolTip().toStdString(), listA);
+}
+
+TEST_F(DocumentTest, AnLfPlaylistWithRelativeEntriesOpensWithFullPathsAndSavesBackAsItWas) {
+    QDir().mkpath(QString::fromStdString(dir + "Album/CD2"));
+    const std::string album = dir + "Album/album.m3u";
+    const std::string bytes = "#EXTM3U\n#EXTINF:61,Artist - One\n01.mp3\nCD2/02.mp3\n";
+    WriteBytes(album, bytes);
+    // The media files exist, so no entry is marked missing.
+    WriteBytes(dir + "Album/01.mp3", "");
+    WriteBytes(dir + "Album/CD2/02.mp3", "");
+    window->Load(album);
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{dir + "Album/01.mp3", dir + "Album/CD2/02.mp3"}));
+    EXPECT_EQ(window->windowTitle(), "Listora [01.mp3]");
+    EXPECT_EQ(player->written.back(), dir + "Album/01.mp3");
+    // The list's tooltip shows the title beside the path.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    PlaylistView* view = window->lstPlayListView;
+    const auto tipAt = [view](int row) {
+        view->ShowListItemTip(view->visualRect(view->model()->index(row, 0)).center());
+        return view->toolTip().toStdString();
+    };
+    EXPECT_EQ(tipAt(0), dir + "Album/01.mp3  \u2014  Artist - One");
+    EXPECT_EQ(tipAt(1), dir + "Album/CD2/02.mp3");
+
+    // Sorted descending, the title goes with its entry; the save keeps LF and relative paths.
+    window->SortSongs_Descending();
+    EXPECT_TRUE(window->FileSave());
+    EXPECT_EQ(ReadBytes(album), "#EXTM3U\nCD2/02.mp3\n#EXTINF:61,Artist - One\n01.mp3\n");
+    EXPECT_TRUE(boxes->shown.empty());
+
+    // Save As into a sibling folder rebases the relative entries there.
+    QDir().mkpath(QString::fromStdString(dir + "Other"));
+    const std::string sibling = dir + "Other/copy.pls";
+    dialog->answers = {sibling};
+    EXPECT_TRUE(window->FileSaveAs());
+    EXPECT_EQ(ReadBytes(sibling), "[playlist]\nFile1=../Album/CD2/02.mp3\n"
+                                  "File2=../Album/01.mp3\nTitle2=Artist - One\nLength2=61\n"
+                                  "NumberOfEntries= 2 \nCashedInfo=1\nVersion=2\n");
+}
+
+TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
+    const std::string pls = dir + "radio.PLS";
+    const std::string bytes = "[playlist]\r\nFile1=http://radio.example/live\r\n"
+                              "X-Comment=mine\r\nFile2=/music/b.mp3\r\n; note\r\n";
+    WriteBytes(pls, bytes);
+    window->Load(pls);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"http://radio.example/live", "/music/b.mp3"}));
+    window->doc.boolChanged = true;
+
+    // No: nothing is written and the document stays changed; closing stops.
+    boxes->answers = {MsgAnswer::No};
+    EXPECT_FALSE(window->FileSave());
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_EQ(boxes->shown[0].text,
+              "2 lines of this playlist that Listora does not keep will be lost. Save anyway?");
+    EXPECT_EQ(boxes->shown[0].title, "Listora 1.4");
+    EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(ReadBytes(pls), bytes);
+    EXPECT_TRUE(window->doc.boolChanged);
+    boxes->answers = {MsgAnswer::Yes, MsgAnswer::No};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(ReadBytes(pls), bytes);
+
+    // Save As elsewhere loses nothing of that file: no question.
+    boxes->shown.clear();
+    dialog->answers = {dir + "elsewhere.pls"};
+    EXPECT_TRUE(window->FileSaveAs());
+    EXPECT_TRUE(boxes->shown.empty());
+
+    // Back over the first file: asked again; Yes saves, and a second save asks nothing.
+    dialog->answers = {pls};
+    boxes->answers = {MsgAnswer::Yes};
+    EXPECT_TRUE(window->FileSaveAs());
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_EQ(ReadBytes(pls), "[playlist]\r\nFile1=http://radio.example/live\r\n"
+                              "File2=/music/b.mp3\r\nNumberOfEntries= 2 \r\nCashedInfo=1\r\n"
+                              "Version=2\r\n");
+    EXPECT_TRUE(window->FileSave());
+    EXPECT_EQ(boxes->shown.size(), 1U);
 }

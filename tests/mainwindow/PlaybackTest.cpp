@@ -76,6 +76,11 @@ TEST_F(MainWindowTest, TitleUsesTheTextAfterTheLastSeparatorOfTheHostStyle) {
         {PathStyle::Windows, "C:/Music/a.mp3", "Listora [C:/Music/a.mp3]"},
         {PathStyle::Posix, "/home/u/a b.mp3", "Listora [a b.mp3]"},
         {PathStyle::Posix, "/home/u/caf\xC3\xA9.mp3", "Listora [caf\xC3\xA9.mp3]"},
+        // A stream is named by the last part of its address that is not empty.
+        {PathStyle::Posix, "http://radio.example/live/radio.mp3", "Listora [radio.mp3]"},
+        {PathStyle::Posix, "http://radio.example:8000/", "Listora [radio.example:8000]"},
+        {PathStyle::Posix, "/home/u/folder/", "Listora []"},
+        {PathStyle::Windows, "http://radio.example:8000/", "Listora [http://radio.example:8000/]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

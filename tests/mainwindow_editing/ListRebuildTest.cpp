@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,4 +200,49 @@ TEST(ShuffleEntries, GivesEveryOrderOfThreeEntriesTheSameChance) {
         chiSquare += (count - expected) * (count - expected) / expected;
     }
     EXPECT_LT(chiSquare, 20.52); // 5 degrees of freedom, p = 0.001
+}
+
+TEST(EntryInformation, TravelsWithItsEntryThroughEveryRebuild) {
+    // Entries "t..." carry the title "T" + the rest of their text; "p..." carry nothing.
+    const auto load = [](EntryList& list) {
+        LoadEntries(list, "p1 [t2] t3 [p4] t5");
+        for (EntryList::TakenEntry& entry : list.TakeAll()) {
+            if (entry.text.front() == 't') {
+                entry.info =
+                    std::make_unique<EntryInfo>(EntryInfo{"T" + entry.text.substr(1), "", ""});
+            }
+            const bool selected = entry.selected;
+            list.AddTaken(std::move(entry));
+            list.Selected(list.ListCount() - 1, selected);
+        }
+    };
+    RandomSource random(3);
+    EntryList sorted(EntryList::Order::Sorted);
+    int16_t index = 0;
+    const std::pair<const char*, std::function<void(EntryList&)>> rebuilds[] = {
+        {"move up", [&](EntryList& l) { MoveSelected(l, MoveDirection::Up, index); }},
+        {"move down", [&](EntryList& l) { MoveSelected(l, MoveDirection::Down, index); }},
+        {"sort ascending", [&](EntryList& l) { SortEntries(l, sorted, SortDirection::Ascending); }},
+        {"sort descending",
+         [&](EntryList& l) { SortEntries(l, sorted, SortDirection::Descending); }},
+        {"shuffle", [&](EntryList& l) { ShuffleEntries(l, random); }},
+        {"remove", [&](EntryList& l) { RemovePlanned(l, PlanRemoval(l, ""), "", index); }},
+    };
+    for (const auto& [name, rebuild] : rebuilds) {
+        SCOPED_TRACE(name);
+        EntryList list;
+        load(list);
+        rebuild(list);
+        EXPECT_GE(list.ListCount(), 3);
+        for (int i = 0; i < list.ListCount(); ++i) {
+            const std::string& text = list.List(i);
+            const EntryInfo* info = list.Info(i);
+            if (text.front() == 't') {
+                ASSERT_NE(info, nullptr) << text;
+                EXPECT_EQ(info->title, "T" + text.substr(1));
+            } else {
+                EXPECT_EQ(info, nullptr) << text;
+            }
+        }
+    }
 }

@@ -216,3 +216,29 @@ TEST_F(UndoTest, DraggingARunMovesItAsOneStepAndThePlayingEntryPlaysOn) {
     EXPECT_EQ(window->doc.intPlayIndex, 3);
     EXPECT_FALSE(window->doc.boolChanged);
 }
+
+TEST_F(UndoTest, ClearUndoneAndSavedWritesThePlaylistAsItWas) {
+    Make(PathStyle::Posix);
+    dialog->CancelError = true;
+    const std::string folder = MakeTempDir("undo-info").toStdString();
+    const std::string path = folder + "/titled.m3u";
+    const QByteArray original = "#EXTM3U\n#EXTINF:61,Artist - Song A\nmusic/a.mp3\n"
+                                "#EXTINF:-1,Radio\nhttp://radio.example/live\nmusic/b.mp3\n";
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(original);
+    file.close();
+    window->OpenFile(path);
+    ASSERT_EQ(window->lstPlayList.ListCount(), 3);
+
+    window->mnuSortComponents[10]->trigger();
+    window->mnuEditComponents[70]->trigger();
+    Undo();
+    Undo();
+    EXPECT_FALSE(window->doc.boolChanged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)); // changed meanwhile
+    file.close();
+    window->mnuFileComponents[20]->trigger();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original);
+}

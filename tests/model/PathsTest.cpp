@@ -77,6 +77,28 @@ TEST(Paths, IsDrivePathAcceptsOnlyFullPathsOfTheStyle) {
     }
 }
 
+TEST(Paths, IsUrlNeedsASchemeOfTwoOrMoreCharactersAndTwoSlashes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://host/a.mp3", true},
+        {"HTTPS://host", true},
+        {"rtsp://cam/live", true},
+        {"mms://x", true},
+        {"file:///a%20b", true},
+        {"a+b.c-d://x", true},
+        {"C://x", false},
+        {"C:\\a.mp3", false},
+        {"/http://x", false},
+        {"mailto:x@y", false},
+        {"1http://x", false},
+        {"", false},
+        {"http:/x", false},
+        {"rel/http://x", false},
+    };
+    for (const auto& [entry, url] : cases) {
+        EXPECT_EQ(IsUrl(entry), url) << entry;
+    }
+}
+
 TEST(Paths, HostStyleIsPosixOnThisSystem) {
     EXPECT_EQ(HostPathStyle(), PathStyle::Posix);
     EXPECT_EQ(Separator(HostPathStyle()), '/');

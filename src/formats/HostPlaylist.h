@@ -1,0 +1,25 @@
+#pragma once
+
+#include "EntryInfo.h"
+#include "PlaylistFormat.h"
+
+#include <functional>
+
+namespace listora {
+
+// The POSIX-style reader and writer behind ParsePlaylist and RenderPlaylist.
+
+ParsedPlaylist ParseHostPlaylist(std::string_view bytes, PlaylistFormat format,
+                                 std::string_view folder);
+
+// The entries to write: their count, each one's text and information (null: none).
+struct EntriesToWrite {
+    int count = 0;
+    std::function<const std::string&(int)> text;
+    std::function<const EntryInfo*(int)> info;
+};
+
+std::string RenderHostPlaylist(const EntriesToWrite& entries, PlaylistFormat format,
+                               const PlaylistForm& form, std::string_view folder);
+
+} // namespace listora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace listora {
+
+// What the host's readers find in a playlist's text (without its byte-order mark): the entries
+// as written, with what the file says about each, and the number of lines that hold something
+// else that cannot be kept.
+
+// What the file says about one found entry.
+struct FoundDetail {
+    size_t index;
+    std::string_view title;
+    std::string_view length;
+};
+
+// Views into the text, or into the scan's own store where the text had to be decoded.
+struct HostScan {
+    std::vector<std::string_view> found; // the entries as written
+    std::vector<FoundDetail> details;    // only for entries that have any
+    int lost = 0;
+    bool m3uHeader = false;
+    std::deque<std::string> decoded; // texts the views point into, where not into the text
+
+    // A view of text that stays valid as long as the scan.
+    std::string_view Keep(std::string text) { return decoded.emplace_back(std::move(text)); }
+};
+
+// Every line that is not blank and does not begin with "#" is an entry; "#EXTINF:seconds,title"
+// belongs to the entry after it; "#EXTM3U" is the header.
+HostScan ScanM3u(std::string_view text);
+
+// FileN, TitleN and LengthN keys in any letter case, with or without blanks around "=".
+HostScan ScanPls(std::string_view text);
+
+// Every <ref href=...> of the markup, however written; an entry's <title> goes with its refs.
+HostScan ScanAsx(std::string_view text);
+
+// Blanks and tabs.
+bool IsBlankText(std::string_view text);
+std::string_view TrimmedBlanks(std::string_view text);
+inline bool EqualsNoCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace listora
