@@ -133,7 +133,7 @@ void frmSearch::PlaceControls() {
 void frmSearch::SetDesignState() {
     txtDirectory->clear();
     txtFileName->clear();
-    lstResult->clear();
+    lstResult->Clear();
     lblCurrDir->clear();
     for (QWidget* widget : {static_cast<QWidget*>(txtDirectory), static_cast<QWidget*>(txtFileName),
                             static_cast<QWidget*>(lblCurrDir), static_cast<QWidget*>(lstResult)}) {
@@ -199,7 +199,7 @@ void frmSearch::reject() {
 }
 
 void frmSearch::closeEvent(QCloseEvent* event) {
-    if (cmdSearch->text() == QStringLiteral("&Stop")) {
+    if (walking_ || cmdSearch->text() == QStringLiteral("&Stop")) {
         event->ignore();
         return;
     }
