@@ -143,6 +143,7 @@ void EntryList::RemoveMarked(const std::vector<bool>& removed) {
         if (i + kAhead < count && isRemoved(i + kAhead)) {
             const std::string& text = entries_[i + kAhead].text;
             __builtin_prefetch(text.data() - sizeof(size_t));
+            __builtin_prefetch(text.data());
             __builtin_prefetch(text.data() + text.capacity());
         }
         if (isRemoved(i)) {
