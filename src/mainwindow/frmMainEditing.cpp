@@ -126,16 +126,23 @@ void frmMain::RemoveSelected() {
             return;
         }
         PlaylistModel::Batch batch(*playlistModel_);
-        const RemovalPlan plan = PlanRemoval(lstPlayList, player_->FileName());
+        // The playing entry is the one play started on, known by its position; other entries
+        // with the same text are other entries.
+        const std::string file = player_->FileName();
+        int playing =
+            !file.empty() && lstPlayList.List(doc.intPlayIndex) == file ? doc.intPlayIndex : -1;
+        const RemovalPlan plan = PlanRemoval(lstPlayList, playing);
         if (plan.playingRemoved) {
             player_->SetFileName("");
+            playing = -1;
             if (plan.successor >= 0) {
                 // Played while the list still holds every entry: the position is the old one.
                 int16_t successor = static_cast<int16_t>(plan.successor);
                 PlayFile(successor);
+                playing = successor;
             }
         }
-        RemovePlanned(lstPlayList, plan, player_->FileName(), doc.intPlayIndex);
+        RemovePlanned(lstPlayList, plan, playing, doc.intPlayIndex);
         if (plan.successor >= 0) {
             // The successor started at its old position; show it where it stands now.
             playlistModel_->Reveal(doc.intPlayIndex);
