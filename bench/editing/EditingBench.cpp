@@ -61,12 +61,10 @@ void BM_Remove(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Fill(list, static_cast<int>(state.range(0)), true);
-        const std::string playing = list.List(0);
-        const std::string successor = list.List(1); // what plays once the playing entry goes
-        int16_t playIndex = 1;
+        int16_t playIndex = 1; // what plays once the playing entry 0 goes
         state.ResumeTiming();
-        const RemovalPlan plan = PlanRemoval(list, playing);
-        RemovePlanned(list, plan, successor, playIndex);
+        const RemovalPlan plan = PlanRemoval(list, 0);
+        RemovePlanned(list, plan, plan.successor, playIndex);
         benchmark::DoNotOptimize(playIndex);
     }
 }

@@ -69,7 +69,7 @@ struct Session {
             history.RecordAppend(std::move(before));
             break;
         case Command::Remove:
-            RemovePlanned(list, PlanRemoval(list, ""), "", playIndex);
+            RemovePlanned(list, PlanRemoval(list, -1), -1, playIndex);
             history.RecordRemoval(std::move(before));
             break;
         case Command::Clear:

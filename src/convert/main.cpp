@@ -1,7 +1,7 @@
 // listora-convert IN OUT [--style windows|posix] [--paths keep|absolute|relative]
 //
 // Reads the playlist IN the way Listora opens it and writes its entries to OUT in the format of
-// OUT's ending, the way Listora saves it, replacing OUT atomically. A failure leaves OUT as it
+// OUT's ending, the way Listora saves it (see ReplaceFileContents). A failure leaves OUT as it
 // was.
 
 #include "EntryList.h"

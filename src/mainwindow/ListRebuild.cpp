@@ -129,22 +129,18 @@ std::vector<int> MoveSelectedTo(EntryList& list, int row, int16_t& index) {
     return order;
 }
 
-RemovalPlan PlanRemoval(const EntryList& list, const std::string& playing) {
+RemovalPlan PlanRemoval(const EntryList& list, int playing) {
     const int count = list.ListCount();
     RemovalPlan plan;
     plan.removed.resize(count);
-    int lastPlaying = -1;
     for (int i = 0; i < count; ++i) {
         plan.removed[i] = list.Selected(i);
-        if (plan.removed[i] && list.List(i) == playing) {
-            lastPlaying = i;
-        }
     }
-    if (lastPlaying < 0) {
+    if (playing < 0 || playing >= count || !plan.removed[playing]) {
         return plan;
     }
     plan.playingRemoved = true;
-    for (int i = lastPlaying + 1; i < count; ++i) {
+    for (int i = playing + 1; i < count; ++i) {
         if (!plan.removed[i]) {
             plan.successor = i;
             return plan;
@@ -152,7 +148,7 @@ RemovalPlan PlanRemoval(const EntryList& list, const std::string& playing) {
     }
     // Nothing stays below: go on with the nearest entry that stays above rather than with one
     // that is about to go.
-    for (int i = lastPlaying - 1; i >= 0; --i) {
+    for (int i = playing - 1; i >= 0; --i) {
         if (!plan.removed[i]) {
             plan.successor = i;
             return plan;
@@ -161,23 +157,25 @@ RemovalPlan PlanRemoval(const EntryList& list, const std::string& playing) {
     return plan;
 }
 
-void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& playing,
-                   int16_t& index) {
-    Taken entries = list.TakeAll();
-    const int count = static_cast<int>(entries.size());
+void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_t& index) {
+    // Where the indexed and the playing entry go: past the entries that stay above them.
+    const int end = std::min(static_cast<int>(plan.removed.size()),
+                             std::max(static_cast<int>(index), playing) + 1);
+    int staying = 0;
     int16_t followed = index;
-    for (int i = 0; i < count; ++i) {
+    int playingAfter = -1;
+    for (int i = 0; i < end; ++i) {
         if (i == index) {
-            followed = list.ListCount();
+            followed = static_cast<int16_t>(staying);
         }
-        if (plan.removed[i]) {
-            continue;
+        if (i == playing && !plan.removed[i]) {
+            playingAfter = staying;
         }
-        const bool holdsPlaying = entries[i].text == playing;
-        list.AddTaken(std::move(entries[i]));
-        if (holdsPlaying) {
-            list.Selected(list.ListCount() - 1, true);
-        }
+        staying += plan.removed[i] ? 0 : 1;
+    }
+    list.RemoveMarked(plan.removed);
+    if (playingAfter >= 0) {
+        list.Selected(playingAfter, true);
     }
     index = followed;
 }

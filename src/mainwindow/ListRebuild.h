@@ -13,7 +13,8 @@ class RandomSource;
 // entry out, which empties the list, and appends them again in the new order, so the caret,
 // NewIndex and the selection marks come out as after any refill. Each runs in O(n log n) at most
 // and moves the texts instead of copying them. The reorders return the order they made: the old
-// position of each entry, by its new position.
+// position of each entry, by its new position. A removal reorders nothing, so it closes the gaps
+// in place and leaves the list in the same state.
 
 enum class MoveDirection { Up, Down };
 
@@ -26,19 +27,20 @@ std::vector<int> MoveSelected(EntryList& list, MoveDirection direction, int16_t&
 // player is moved on (which changes the selection).
 struct RemovalPlan {
     std::vector<bool> removed;   // by position: the entries selected when the plan was made
-    bool playingRemoved = false; // one of them holds the playing file
+    bool playingRemoved = false; // the playing entry is one of them
     int successor = -1;          // what plays next, a position before the removal; -1: none
 };
 
-// Play goes on with the first entry that stays below the last removed entry holding `playing`,
-// else with the nearest one that stays above it.
-RemovalPlan PlanRemoval(const EntryList& list, const std::string& playing);
+// `playing` is the position of the entry that holds the playing file, -1 when none does; only
+// that entry counts, not other entries with the same text. Play goes on with the first entry
+// that stays below it, else with the nearest one that stays above it.
+RemovalPlan PlanRemoval(const EntryList& list, int playing);
 
-// Takes the planned entries out of `list` and selects, of those left, exactly the ones holding
-// `playing`. `index`, when it names an entry, goes to where that entry stands afterwards, or
-// for a removed entry to where the next entry that stays does.
-void RemovePlanned(EntryList& list, const RemovalPlan& plan, const std::string& playing,
-                   int16_t& index);
+// Takes the planned entries out of `list` in place and selects, of those left, exactly the one
+// that stood at `playing` (none for -1). `index`, when it names an entry, goes to where that
+// entry stands afterwards, or for a removed entry to where the next entry that stays does. No
+// text is compared or copied: the cost is the plan's marks and the entries that move up.
+void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_t& index);
 
 // Moves the selected entries, in their order, to stand before the entry at `row` (at the end
 // for the entry count), the others keeping theirs. Exactly the selected entries stay selected.

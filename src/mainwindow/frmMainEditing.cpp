@@ -134,16 +134,21 @@ void frmMain::RemoveSelected() {
         }
         PlaylistModel::Batch batch(*playlistModel_);
         EditHistory::Before before = history_->NoteRemoving(false);
-        const RemovalPlan plan = PlanRemoval(lstPlayList, player_->FileName());
+        // The playing entry is the one play started on, known by its position; other entries
+        // with the same text are other entries.
+        int playing = PlayingRow();
+        const RemovalPlan plan = PlanRemoval(lstPlayList, playing);
         if (plan.playingRemoved) {
             player_->SetFileName("");
+            playing = -1;
             if (plan.successor >= 0) {
                 // Played while the list still holds every entry: the position is the old one.
                 int16_t successor = static_cast<int16_t>(plan.successor);
                 PlayFile(successor);
+                playing = successor;
             }
         }
-        RemovePlanned(lstPlayList, plan, player_->FileName(), doc.intPlayIndex);
+        RemovePlanned(lstPlayList, plan, playing, doc.intPlayIndex);
         history_->RecordRemoval(std::move(before));
         if (plan.successor >= 0) {
             // The successor started at its old position; show it where it stands now.

@@ -194,6 +194,40 @@ std::vector<EntryList::TakenEntry> EntryList::TakeAll() {
     return taken;
 }
 
+void EntryList::RemoveMarked(const std::vector<bool>& removed) {
+    SortPending();
+    const size_t count = entries_.size();
+    const auto isRemoved = [&removed](size_t i) { return i < removed.size() && removed[i]; };
+    // Freeing a text reads the heap's bookkeeping beside it, which in a long list is far from
+    // anything read lately: fetching it a few removals ahead keeps those reads from queueing.
+    constexpr size_t kAhead = 16;
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count && isRemoved(i + kAhead)) {
+            const std::string& text = entries_[i + kAhead].text;
+            __builtin_prefetch(text.data() - sizeof(size_t));
+            __builtin_prefetch(text.data());
+            __builtin_prefetch(text.data() + text.capacity());
+        }
+        if (isRemoved(i)) {
+            // Freed here, so that no entry that stays is moved onto a text still to be freed.
+            const Entry gone = std::move(entries_[i]);
+            continue;
+        }
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+        }
+        entries_[kept].selected = false;
+        ++kept;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    sortedPrefix_ = kept;
+    selCount_ = 0;
+    caret_ = kept > 0 ? 0 : -1;
+    newIndex_ = static_cast<int>(kept) - 1;
+    NotifyEntries();
+}
+
 const std::string& EntryList::List(int index) const {
     static const std::string empty;
     SortPending();

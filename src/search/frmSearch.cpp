@@ -145,7 +145,7 @@ void frmSearch::PlaceControls() {
 void frmSearch::SetDesignState() {
     txtDirectory->clear();
     txtFileName->clear();
-    lstResult->clear();
+    lstResult->Clear();
     lblCurrDir->clear();
     for (QWidget* widget : {static_cast<QWidget*>(txtDirectory), static_cast<QWidget*>(txtFileName),
                             static_cast<QWidget*>(lblCurrDir), static_cast<QWidget*>(lstResult)}) {
@@ -212,7 +212,7 @@ void frmSearch::reject() {
 }
 
 void frmSearch::closeEvent(QCloseEvent* event) {
-    if (cmdSearch->text() == QStringLiteral("&Stop")) {
+    if (walking_ || cmdSearch->text() == QStringLiteral("&Stop")) {
         event->ignore();
         return;
     }

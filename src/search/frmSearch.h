@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FolderWalk.h"
+#include "FolderWalkPace.h"
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "Paths.h"
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -95,6 +97,7 @@ private:
     void CurrentFolder(const std::string& folder) override;
     void FileFound(const std::string& path) override;
     bool LetEventsRun() override;
+    void ShowWalkFolder();
 
     MainWindowLink& main_;
     PathStyle pathStyle_;
@@ -102,6 +105,13 @@ private:
     VolumeSource volumes_;
     TopMostHandOver handOver_;
     bool loaded_ = false;
+
+    // The walk in progress: whether one runs, what it found since the result list was last
+    // brought up to date, the folder it is in, and when pending events may run next.
+    bool walking_ = false;
+    std::vector<std::string> found_;
+    std::string walkFolder_;
+    FolderWalkPace pace_;
 };
 
 } // namespace listora

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <optional>
 
@@ -26,8 +27,10 @@ const QString kResultsTitle = QStringLiteral("Search Results");
 } // namespace
 
 void frmSearch::cmdSearch_Click() {
-    if (cmdSearch->text() != kSearchCaption) {
-        // A search is running: this click only asks it to stop; its own click reports.
+    // A click that arrives while the walk lets events run, even a second one in the same pause
+    // after the caption already went back to "&Search", only asks the walk to stop; the click
+    // that started the walk reports.
+    if (walking_ || cmdSearch->text() != kSearchCaption) {
         cmdSearch->setText(kSearchCaption);
         cmdClose->setEnabled(true);
         boolStop = true;
@@ -48,7 +51,7 @@ void frmSearch::cmdSearch_Click() {
               txtFileName->text().toStdString(), boolSubFolders);
     cmdSearch->setText(kSearchCaption);
     cmdClose->setEnabled(true);
-    const int found = lstResult->count();
+    const int found = lstResult->Count();
     cmdAddAll->setEnabled(found > 0);
     cmdAddSelected->setEnabled(found > 0);
     if (found > 0) {
@@ -62,8 +65,11 @@ void frmSearch::cmdSearch_Click() {
 
 void frmSearch::SearchDir(std::string strStartingDir, const std::string& strFileName,
                           bool boolSubDir) {
+    const QScopedValueRollback<bool> walking(walking_, true);
+    lstResult->Clear();
+    found_.clear();
+    walkFolder_.clear();
     try {
-        lstResult->clear();
         if (strStartingDir.empty()) {
             throw RuntimeError(ErrorNumber::InvalidProcedureCall,
                                "Invalid procedure call or argument: no folder is chosen");
@@ -72,28 +78,49 @@ void frmSearch::SearchDir(std::string strStartingDir, const std::string& strFile
         if (strStartingDir.back() != separator) {
             strStartingDir += separator;
         }
+        pace_.Start();
         WalkFolders(strStartingDir, WildcardPattern(strFileName), boolSubDir, separator, *this);
+        lstResult->AddPaths(found_);
     } catch (...) {
         const RuntimeError e = CaughtError();
+        // What was found stays, and the label names the folder where the walk failed.
+        lstResult->AddPaths(found_);
+        if (!walkFolder_.empty()) {
+            ShowWalkFolder();
+        }
         ShowErrorBox(e);
     }
 }
 
+// The label follows the walk only when the window can show it: where events run, and when the
+// walk fails.
+void frmSearch::ShowWalkFolder() {
+    lblCurrDir->setText(QFile::decodeName(QByteArray::fromStdString(walkFolder_)));
+}
+
 void frmSearch::CurrentFolder(const std::string& folder) {
-    lblCurrDir->setText(QFile::decodeName(QByteArray::fromStdString(folder)));
+    walkFolder_ = folder;
+    if (folder.empty()) {
+        lblCurrDir->clear(); // the walk is done
+    }
 }
 
 void frmSearch::FileFound(const std::string& path) {
-    if (lstResult->count() >= EntryList::kMaxEntries) {
+    if (lstResult->Count() + found_.size() >= static_cast<size_t>(EntryList::kMaxEntries)) {
         throw RuntimeError(ErrorNumber::Overflow,
                            "The result list is full: it holds at most 32767 entries, so the "
                            "search stopped there");
     }
-    lstResult->AddPath(path);
+    found_.push_back(path);
 }
 
 bool frmSearch::LetEventsRun() {
-    QCoreApplication::processEvents();
+    if (pace_.Due()) {
+        lstResult->AddPaths(found_);
+        ShowWalkFolder();
+        QCoreApplication::processEvents();
+        pace_.Ran();
+    }
     return boolStop;
 }
 
@@ -111,11 +138,19 @@ void frmSearch::AddResults(bool selectedOnly) {
     try {
         const auto hold = main_.HoldPlayListRefresh();
         RefusedNames refused;
-        for (int row = 0; row < lstResult->count(); ++row) {
-            if ((!selectedOnly || lstResult->item(row)->isSelected()) &&
-                refused.Admit(lstResult->PathAt(row))) {
+        const auto add = [&](int row) {
+            if (refused.Admit(lstResult->PathAt(row))) {
                 main_.PlayList().AddItem(lstResult->PathAt(row));
                 added = true;
+            }
+        };
+        if (selectedOnly) {
+            for (const int row : lstResult->SelectedRows()) {
+                add(row);
+            }
+        } else {
+            for (int row = 0; row < lstResult->Count(); ++row) {
+                add(row);
             }
         }
         refused.ThrowIfAny();

@@ -72,6 +72,31 @@ TEST(EntryListTakeAll, HandsOverTheEntriesInOrderAndLeavesTheListAsAfterClear) {
     EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "C"}));
 }
 
+TEST(EntryListRemoveMarked, LeavesTheListAsARefillWithTheEntriesThatStayWould) {
+    const std::vector<bool> marks[] = {{true, false, true, false, false},
+                                       {false, false, false, false, true},
+                                       {false, false, false, false, false},
+                                       {true, true, true, true, true}};
+    for (const std::vector<bool>& removed : marks) {
+        EntryList list, refilled;
+        for (EntryList* l : {&list, &refilled}) {
+            LoadEntries(*l, "[a] b [c] d e");
+            l->MoveCaret(3);
+        }
+        list.RemoveMarked(removed);
+        std::vector<EntryList::TakenEntry> taken = refilled.TakeAll();
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (!removed[i]) {
+                refilled.AddItem(std::move(taken[i].text));
+            }
+        }
+        EXPECT_EQ(EntriesText(list), EntriesText(refilled));
+        EXPECT_EQ(list.SelCount(), 0);
+        EXPECT_EQ(list.ListIndex(), refilled.ListIndex());
+        EXPECT_EQ(list.NewIndex(), refilled.NewIndex());
+    }
+}
+
 TEST(MoveSelected, MovesEveryRunOnePlaceAndKeepsRunsAtTheEdge) {
     for (const MoveCase& c : kMoves) {
         for (const MoveDirection direction : {MoveDirection::Up, MoveDirection::Down}) {
@@ -226,7 +251,7 @@ TEST(EntryInformation, TravelsWithItsEntryThroughEveryRebuild) {
         {"sort descending",
          [&](EntryList& l) { SortEntries(l, sorted, SortDirection::Descending); }},
         {"shuffle", [&](EntryList& l) { ShuffleEntries(l, random); }},
-        {"remove", [&](EntryList& l) { RemovePlanned(l, PlanRemoval(l, ""), "", index); }},
+        {"remove", [&](EntryList& l) { RemovePlanned(l, PlanRemoval(l, -1), -1, index); }},
     };
     for (const auto& [name, rebuild] : rebuilds) {
         SCOPED_TRACE(name);

@@ -23,7 +23,9 @@ struct RemoveCase {
 const RemoveCase kRemoves[] = {
     {"nothing selected", "A B C", 1, {}, "A B C", {}, 1},
     {"playing entry stays", "A B C D E", 2, {0, 1}, "[C] D E", {}, 0},
-    {"every copy of the playing file ends selected", "A C B C", 1, {2}, "A [C] [C]", {}, 1},
+    // The playing entry is known by its position: other entries with its text are others.
+    {"only the playing entry ends selected", "A C B C", 1, {2}, "A [C] C", {}, 1},
+    {"removing a copy of the playing file keeps playing", "A C B C", 1, {3}, "A [C] B", {}, 1},
     {"first entry that stays below plays", "A B C D E", 1, {1, 2}, "A [D] E", {"", "D"}, 1},
     {"selected entries below are skipped", "A B C D E", 1, {1, 2, 3}, "A [E]", {"", "E"}, 1},
     {"nothing stays below: nearest above plays", "A B C D", 2, {2, 3}, "A [B]", {"", "B"}, 1},

@@ -3,6 +3,7 @@
 #include "SearchWindowFixture.h"
 
 #include <QPushButton>
+#include <QtTest/QTest>
 
 namespace listora::test {
 namespace {
@@ -54,19 +55,23 @@ TEST_F(AddResultsTest, AddAllAppendsEveryResultUnchangedAndAgainOnASecondClick) 
     EXPECT_NE(std::find(expected.begin(), expected.end(), tree.Path("caf\xE9.mp3")), expected.end())
         << "the name's bytes stay as the file system gave them";
     ExpectFlagsSet();
-    EXPECT_EQ(window->lstResult->count(), 3) << "the results stay";
+    EXPECT_EQ(window->lstResult->Count(), 3) << "the results stay";
     EXPECT_TRUE(boxes->shown.empty());
 }
 
 TEST_F(AddResultsTest, AddSelectedAppendsTheSelectedResultsInListOrder) {
-    window->lstResult->item(2)->setSelected(true);
-    window->lstResult->item(0)->setSelected(true);
+    // Ctrl+clicks, bottom entry first.
+    ResultList* list = window->lstResult;
+    for (const int row : {2, 0}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
 
     window->cmdAddSelected->click();
 
     EXPECT_EQ(PlayList(), (Strings{results[0], results[2]}));
     ExpectFlagsSet();
-    EXPECT_TRUE(window->lstResult->item(0)->isSelected()) << "the selection stays";
+    EXPECT_EQ(list->SelectedRows(), (std::vector<int>{0, 2})) << "the selection stays";
 }
 
 TEST_F(AddResultsTest, AddSelectedWithNothingSelectedChangesNothing) {

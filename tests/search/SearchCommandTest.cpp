@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   true}),
     [](const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 
-TEST_F(SearchWindowTest, StopEndsADeepSearchAndReportsWhatWasFoundSoFar) {
-    TempTree tree("deep");
+// A tree whose walk has many event points: two files at the top, one more in each of 30 levels.
+void MakeDeepTree(TempTree& tree) {
     tree.File("a.mp3");
     tree.File("b.mp3");
     std::string deep;
@@ -104,6 +104,11 @@ TEST_F(SearchWindowTest, StopEndsADeepSearchAndReportsWhatWasFoundSoFar) {
         deep += "level" + std::to_string(level) + "/";
         tree.File(deep + "song.mp3");
     }
+}
+
+TEST_F(SearchWindowTest, StopEndsADeepSearchAndReportsWhatWasFoundSoFar) {
+    TempTree tree("deep");
+    MakeDeepTree(tree);
     Load(tree.Root());
 
     // The Stop click waits in the event queue until the walk lets events run.
@@ -126,6 +131,67 @@ TEST_F(SearchWindowTest, StopEndsADeepSearchAndReportsWhatWasFoundSoFar) {
     EXPECT_EQ(window->cmdSearch->text(), "&Search");
 }
 
+TEST_F(SearchWindowTest, ASecondClickInTheSamePauseOnlyAsksTheSearchToStop) {
+    TempTree tree("twice");
+    MakeDeepTree(tree);
+    Load(tree.Root());
+
+    // Two clicks wait in the event queue and both run in the walk's first pause: the first asks
+    // the walk to stop and puts the caption back to "&Search", the second must not start a
+    // search of its own inside the first.
+    for (int click = 0; click < 2; ++click) {
+        QTimer::singleShot(0, window.get(), [this] { window->cmdSearch->click(); });
+    }
+    Search(tree.Root(), "*.mp3");
+
+    EXPECT_THAT(Results(), ::testing::UnorderedElementsAre(tree.Path("a.mp3"), tree.Path("b.mp3")));
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].text, "Found 2 files matching your search criteria.");
+    EXPECT_EQ(window->cmdSearch->text(), "&Search");
+    EXPECT_TRUE(window->cmdClose->isEnabled());
+}
+
+TEST_F(SearchWindowTest, AfterAStopClickTheTitleBarCloseWaitsUntilTheWalkHasEnded) {
+    TempTree tree("stopclose");
+    MakeDeepTree(tree);
+    Load(tree.Root());
+
+    bool visibleAfterClose = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        window->cmdSearch->click();
+        window->close();
+        visibleAfterClose = window->isVisible();
+    });
+    Search(tree.Root(), "*.mp3");
+
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_EQ(window->txtFileName->text(), "*.mp3") << "the window was not unloaded";
+    EXPECT_EQ(window->lstResult->Count(), 2);
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].text, "Found 2 files matching your search criteria.");
+}
+
+TEST_F(SearchWindowTest, ResultsAndTheCurrentFolderShowWhileTheWalkRuns) {
+    TempTree tree("progress");
+    MakeDeepTree(tree);
+    Load(tree.Root());
+
+    // The first pause comes after the start folder was read.
+    Strings shownInPause;
+    QString folderInPause;
+    QTimer::singleShot(0, window.get(), [&] {
+        shownInPause = Results();
+        folderInPause = window->lblCurrDir->text();
+    });
+    Search(tree.Root(), "*.mp3");
+
+    EXPECT_THAT(shownInPause,
+                ::testing::UnorderedElementsAre(tree.Path("a.mp3"), tree.Path("b.mp3")));
+    EXPECT_EQ(folderInPause, QString::fromStdString(tree.Root()));
+    EXPECT_EQ(window->lstResult->Count(), 32) << "the walk went on to its end";
+    EXPECT_TRUE(window->lblCurrDir->text().isEmpty());
+}
+
 TEST_F(SearchWindowTest, ClosingFromTheTitleBarIsRefusedWhileASearchRuns) {
     TempTree tree("refuse");
     tree.File("a.mp3");
@@ -143,7 +209,7 @@ TEST_F(SearchWindowTest, ClosingFromTheTitleBarIsRefusedWhileASearchRuns) {
 
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_EQ(captionAfterClose, "&Stop");
-    EXPECT_EQ(window->lstResult->count(), 2) << "the search ran to its end";
+    EXPECT_EQ(window->lstResult->Count(), 2) << "the search ran to its end";
     EXPECT_EQ(window->txtFileName->text(), "*.mp3") << "the window was not unloaded";
 }
 
@@ -179,7 +245,7 @@ TEST_F(SearchWindowTest, AFullResultListEndsTheSearchWithAClearError) {
 
     Search(tree.Root(), "*.mp3", false);
 
-    EXPECT_EQ(window->lstResult->count(), EntryList::kMaxEntries);
+    EXPECT_EQ(window->lstResult->Count(), EntryList::kMaxEntries);
     ASSERT_EQ(boxes->shown.size(), 2u);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
     EXPECT_TRUE(boxes->shown[0].text.contains("32767")) << boxes->shown[0].text.toStdString();

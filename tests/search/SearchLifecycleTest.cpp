@@ -36,7 +36,7 @@ TEST_F(SearchWindowTest, EscHidesTheWindowAndTheNextDoSearchShowsItAsItWas) {
     RunDoSearch([&] {
         EXPECT_EQ(window->txtDirectory->text().toStdString() + "/", tree.Root());
         EXPECT_EQ(window->txtFileName->text(), "*.mp3");
-        EXPECT_EQ(window->lstResult->count(), 1);
+        EXPECT_EQ(window->lstResult->Count(), 1);
         EXPECT_TRUE(window->cmdAddAll->isEnabled());
         EXPECT_TRUE(window->chkSubFolder->isChecked());
         window->cmdClose->click();
@@ -59,7 +59,7 @@ TEST_F(SearchWindowTest, ClosingFromTheTitleBarUnloadsAndTheNextDoSearchLoadsAga
     RunDoSearch([&] {
         EXPECT_EQ(window->txtDirectory->text().toStdString() + "/", tree.Path("other/"));
         EXPECT_TRUE(window->txtFileName->text().isEmpty());
-        EXPECT_EQ(window->lstResult->count(), 0);
+        EXPECT_EQ(window->lstResult->Count(), 0);
         EXPECT_FALSE(window->cmdAddAll->isEnabled());
         EXPECT_TRUE(window->chkSubFolder->isChecked());
         window->close();

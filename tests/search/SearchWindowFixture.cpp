@@ -75,7 +75,7 @@ void SearchWindowTest::DoubleClickFolder(const QString& path) {
 
 std::vector<std::string> SearchWindowTest::Results() const {
     std::vector<std::string> paths;
-    for (int row = 0; row < window->lstResult->count(); ++row) {
+    for (int row = 0; row < window->lstResult->Count(); ++row) {
         paths.push_back(window->lstResult->PathAt(row));
     }
     return paths;

@@ -84,9 +84,8 @@ TEST_F(SearchWindowTest, ControlsHaveTheirCaptionsPlacesAndDesignStates) {
     EXPECT_TRUE(w.txtDirectory->isReadOnly());
     EXPECT_TRUE(w.txtDirectory->text().isEmpty());
     EXPECT_TRUE(w.txtFileName->text().isEmpty());
-    EXPECT_EQ(w.lstResult->count(), 0);
+    EXPECT_EQ(w.lstResult->Count(), 0);
     EXPECT_EQ(w.lstResult->selectionMode(), QAbstractItemView::ExtendedSelection);
-    EXPECT_FALSE(w.lstResult->isSortingEnabled());
     EXPECT_FALSE(w.chkSubFolder->isChecked());
     EXPECT_FALSE(w.boolSubFolders);
     EXPECT_TRUE(w.cmdSearch->isDefault());
@@ -275,7 +274,7 @@ TEST_F(SearchWindowTest, TooltipsShowTheFullTextUnderThePointer) {
     tree.File("second.mp3");
     Load(tree.Root());
     Search(tree.Root(), "*.mp3", false);
-    ASSERT_EQ(window->lstResult->count(), 2);
+    ASSERT_EQ(window->lstResult->Count(), 2);
     const QString longName = QString(300, QLatin1Char('x')) + ".mp3";
     window->txtFileName->setText(longName);
     window->lblCurrDir->setText("/a/long/folder/name/");
@@ -290,8 +289,9 @@ TEST_F(SearchWindowTest, TooltipsShowTheFullTextUnderThePointer) {
     EXPECT_EQ(window->lblCurrDir->toolTip(), "/a/long/folder/name/");
 
     ResultList* list = window->lstResult;
-    MoveMouse(list->viewport(), list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(list->toolTip(), list->item(1)->text());
+    const QModelIndex second = list->model()->index(1, 0);
+    MoveMouse(list->viewport(), list->visualRect(second).center());
+    EXPECT_EQ(list->toolTip(), second.data().toString());
     EXPECT_EQ(list->toolTip().toStdString(), Results()[1]);
     MoveMouse(list->viewport(), QPoint(2, list->viewport()->height() - 2));
     EXPECT_TRUE(list->toolTip().isEmpty()) << "below the last entry";
