@@ -141,6 +141,65 @@ TEST(MoveSelected, RepeatedMovesWalkAnEntryToTheEdgeWhereItStays) {
     }
 }
 
+TEST(MoveSelectedTo, PutsTheSelectedEntriesTogetherBeforeTheDropRow) {
+    struct Case {
+        const char* before;
+        int row;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"A [B] C [D] E", 0, "[B] [D] A C E"},
+        {"A [B] C [D] E", 5, "A C E [B] [D]"},
+        {"A [B] C [D] E", 2, "A [B] [D] C E"},
+        {"A [B] C [D] E", 3, "A C [B] [D] E"}, // dropped on one of the dragged entries
+        {"A [B] [C] D E F", 5, "A D E [B] [C] F"},
+        {"A B C", 1, "A B C"}, // nothing selected
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " to " + std::to_string(c.row));
+        EntryList before, list;
+        LoadEntries(before, c.before);
+        LoadEntries(list, c.before);
+        int16_t index = 3;
+        MoveSelectedTo(list, c.row, index);
+        EXPECT_EQ(EntriesText(list), c.after);
+        if (before.ListCount() > 3) {
+            EXPECT_EQ(list.List(index), before.List(3));
+        }
+    }
+}
+
+TEST(Rebuilds, ReturnTheOldPositionOfEachEntryByItsNewOne) {
+    RandomSource random(7);
+    EntryList sorted(EntryList::Order::Sorted);
+    int16_t index = 0;
+    const std::pair<const char*, std::function<std::vector<int>(EntryList&)>> rebuilds[] = {
+        {"move up", [&](EntryList& l) { return MoveSelected(l, MoveDirection::Up, index); }},
+        {"move down", [&](EntryList& l) { return MoveSelected(l, MoveDirection::Down, index); }},
+        {"drag", [&](EntryList& l) { return MoveSelectedTo(l, 1, index); }},
+        {"sort ascending",
+         [&](EntryList& l) { return SortEntries(l, sorted, SortDirection::Ascending); }},
+        {"sort descending",
+         [&](EntryList& l) { return SortEntries(l, sorted, SortDirection::Descending); }},
+        {"shuffle", [&](EntryList& l) { return ShuffleEntries(l, random); }},
+    };
+    for (const auto& [name, rebuild] : rebuilds) {
+        SCOPED_TRACE(name);
+        EntryList before, list;
+        LoadEntries(before, "e [B] a [D] c b2 [A]");
+        LoadEntries(list, "e [B] a [D] c b2 [A]");
+        const std::vector<int> order = rebuild(list);
+        ASSERT_EQ(order.size(), 7u);
+        std::vector<int> seen(order);
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+        for (int k = 0; k < 7; ++k) {
+            EXPECT_EQ(list.List(k), before.List(order[k])) << k;
+        }
+    }
+}
+
 TEST(SortEntries, IgnoresLetterCaseComparesWholePathsAndKeepsDuplicatesTogether) {
     struct Case {
         const char* before;
@@ -251,6 +310,7 @@ TEST(EntryInformation, TravelsWithItsEntryThroughEveryRebuild) {
         {"sort descending",
          [&](EntryList& l) { SortEntries(l, sorted, SortDirection::Descending); }},
         {"shuffle", [&](EntryList& l) { ShuffleEntries(l, random); }},
+        {"drag", [&](EntryList& l) { MoveSelectedTo(l, 0, index); }},
         {"remove", [&](EntryList& l) { RemovePlanned(l, PlanRemoval(l, -1), -1, index); }},
     };
     for (const auto& [name, rebuild] : rebuilds) {
