@@ -55,17 +55,22 @@ void BM_MoveDown(benchmark::State& state) {
     Move(state, MoveDirection::Down);
 }
 
-// The steps of the Remove command, the playing entry among the removed ones.
+// The steps of the Remove command, the playing entry among the removed ones. The command hands
+// the removed entries to the undo history, which frees them only when their step is dropped.
 void BM_Remove(benchmark::State& state) {
     EntryList list;
     for (auto _ : state) {
         state.PauseTiming();
         Fill(list, static_cast<int>(state.range(0)), true);
         int16_t playIndex = 1; // what plays once the playing entry 0 goes
+        std::vector<EntryList::TakenEntry> removed;
         state.ResumeTiming();
         const RemovalPlan plan = PlanRemoval(list, 0);
-        RemovePlanned(list, plan, plan.successor, playIndex);
+        RemovePlanned(list, plan, plan.successor, playIndex, &removed);
         benchmark::DoNotOptimize(playIndex);
+        state.PauseTiming();
+        removed.clear();
+        state.ResumeTiming();
     }
 }
 

@@ -68,13 +68,14 @@ struct Session {
             }
             history.RecordAppend(std::move(before));
             break;
-        case Command::Remove:
-            RemovePlanned(list, PlanRemoval(list, -1), -1, playIndex);
-            history.RecordRemoval(std::move(before));
+        case Command::Remove: {
+            Entries removed;
+            RemovePlanned(list, PlanRemoval(list, -1), -1, playIndex, &removed);
+            history.RecordRemoval(std::move(before), std::move(removed));
             break;
+        }
         case Command::Clear:
-            list.Clear();
-            history.RecordRemoval(std::move(before));
+            history.RecordRemoval(std::move(before), list.TakeAll());
             break;
         case Command::SortAscending:
         case Command::SortDescending:

@@ -54,7 +54,10 @@ EditHistory::EditHistory(EntryList& list, DocumentState& doc) : list_(list), doc
 
 EditHistory::Before EditHistory::Note() const {
     try {
-        return {SelectedMarks(list_), doc_.boolEmpty, {}, {}};
+        Before before;
+        before.selected = SelectedMarks(list_);
+        before.empty = doc_.boolEmpty;
+        return before;
     } catch (const std::bad_alloc&) {
         Before unnoted;
         unnoted.noted = false;
@@ -68,7 +71,6 @@ EditHistory::Before EditHistory::NoteRemoving(bool everyEntry) const {
         for (int i = 0; before.noted && i < list_.ListCount(); ++i) {
             if (everyEntry || before.selected[i]) {
                 before.removing.push_back(static_cast<int16_t>(i));
-                before.removed.push_back(CopyEntry(list_, i));
             }
         }
     } catch (const std::bad_alloc&) {
@@ -89,9 +91,11 @@ void EditHistory::RecordReorder(Before before, const std::vector<int>& order) {
     Push(std::move(before), doc_.boolEmpty, [&] { return MakeReorderStep(order); });
 }
 
-void EditHistory::RecordRemoval(Before before) {
+void EditHistory::RecordRemoval(Before before, Entries removed) {
     std::vector<int16_t> positions = std::move(before.removing);
-    Entries removed = std::move(before.removed);
+    if (removed.size() != positions.size()) {
+        before.noted = false; // not the entries that were noted: the step would not fit
+    }
     Push(std::move(before), doc_.boolEmpty, [&] {
         return positions.empty() ? nullptr
                                  : MakeRemovalStep(std::move(positions), std::move(removed));

@@ -25,9 +25,8 @@ public:
     struct Before {
         std::vector<bool> selected; // by position; its size is the entry count
         bool empty = true;
-        std::vector<int16_t> removing; // removals: the positions about to go, and their copies
-        Entries removed;
-        bool noted = true; // false when memory ran out: the change cannot be recorded
+        std::vector<int16_t> removing; // removals: the positions about to go
+        bool noted = true;             // false when memory ran out: the change cannot be recorded
     };
 
     EditHistory(EntryList& list, DocumentState& doc);
@@ -43,8 +42,9 @@ public:
     void RecordAppend(Before before);
     // The list was put in `order`: order[k] is the old position of the entry now at k.
     void RecordReorder(Before before, const std::vector<int>& order);
-    // The entries noted by NoteRemoving were taken out.
-    void RecordRemoval(Before before);
+    // The entries noted by NoteRemoving were taken out; `removed` holds them, in list order,
+    // handed over by the command rather than copied (RemovePlanned and TakeAll give them).
+    void RecordRemoval(Before before, Entries removed);
 
     // Each returns true when the step took out the entry intPlayIndex named; intPlayIndex then
     // keeps its value.

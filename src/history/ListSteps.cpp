@@ -198,14 +198,6 @@ std::unique_ptr<ListStep> MakeAppendStep(int countBefore) {
     return std::make_unique<AppendStep>(countBefore);
 }
 
-EntryList::TakenEntry CopyEntry(const EntryList& list, int index) {
-    EntryList::TakenEntry entry{list.List(index), list.Selected(index), nullptr};
-    if (const EntryInfo* info = list.Info(index)) {
-        entry.info = std::make_unique<EntryInfo>(*info);
-    }
-    return entry;
-}
-
 void AppendEntries(EntryList& list, Entries&& entries) {
     for (EntryList::TakenEntry& entry : entries) {
         list.AddTaken(std::move(entry));

@@ -36,15 +36,12 @@ Entries InOrder(Entries&& entries, const std::vector<int>& order);
 // when nothing moved.
 std::unique_ptr<ListStep> MakeReorderStep(const std::vector<int>& order);
 
-// A removal of `removed` (copies of the entries, in list order) from the ascending `positions`
+// A removal of `removed` (the entries taken out, in list order) from the ascending `positions`
 // they held before it.
 std::unique_ptr<ListStep> MakeRemovalStep(std::vector<int16_t> positions, Entries removed);
 
 // Entries appended at the end of a list of `countBefore` entries.
 std::unique_ptr<ListStep> MakeAppendStep(int countBefore);
-
-// A copy of the entry at `index`, its information included.
-EntryList::TakenEntry CopyEntry(const EntryList& list, int index);
 
 // Appends the entries to `list` (unselected) in order with their information, texts moved.
 void AppendEntries(EntryList& list, Entries&& entries);

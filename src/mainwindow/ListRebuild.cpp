@@ -157,7 +157,8 @@ RemovalPlan PlanRemoval(const EntryList& list, int playing) {
     return plan;
 }
 
-void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_t& index) {
+void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_t& index,
+                   std::vector<EntryList::TakenEntry>* taken) {
     // Where the indexed and the playing entry go: past the entries that stay above them.
     const int end = std::min(static_cast<int>(plan.removed.size()),
                              std::max(static_cast<int>(index), playing) + 1);
@@ -173,7 +174,7 @@ void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_
         }
         staying += plan.removed[i] ? 0 : 1;
     }
-    list.RemoveMarked(plan.removed);
+    list.RemoveMarked(plan.removed, taken);
     if (playingAfter >= 0) {
         list.Selected(playingAfter, true);
     }

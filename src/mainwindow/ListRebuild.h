@@ -1,12 +1,13 @@
 #pragma once
 
+#include "EntryList.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace listora {
 
-class EntryList;
 class RandomSource;
 
 // The rebuilds behind the editing commands. None reorders a list in place: each takes every
@@ -39,8 +40,10 @@ RemovalPlan PlanRemoval(const EntryList& list, int playing);
 // Takes the planned entries out of `list` in place and selects, of those left, exactly the one
 // that stood at `playing` (none for -1). `index`, when it names an entry, goes to where that
 // entry stands afterwards, or for a removed entry to where the next entry that stays does. No
-// text is compared or copied: the cost is the plan's marks and the entries that move up.
-void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_t& index);
+// text is compared or copied: the cost is the plan's marks and the entries that move up. The
+// removed entries go to `taken` when it is given (for the undo history), else they are freed.
+void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_t& index,
+                   std::vector<EntryList::TakenEntry>* taken = nullptr);
 
 // Moves the selected entries, in their order, to stand before the entry at `row` (at the end
 // for the entry count), the others keeping theirs. Exactly the selected entries stay selected.

@@ -148,8 +148,9 @@ void frmMain::RemoveSelected() {
                 playing = successor;
             }
         }
-        RemovePlanned(lstPlayList, plan, playing, doc.intPlayIndex);
-        history_->RecordRemoval(std::move(before));
+        Entries removed;
+        RemovePlanned(lstPlayList, plan, playing, doc.intPlayIndex, &removed);
+        history_->RecordRemoval(std::move(before), std::move(removed));
         if (plan.successor >= 0) {
             // The successor started at its old position; show it where it stands now.
             playlistModel_->Reveal(doc.intPlayIndex);
@@ -163,11 +164,11 @@ void frmMain::RemoveSelected() {
 void frmMain::ClearList() {
     try {
         EditHistory::Before before = history_->NoteRemoving(true);
-        lstPlayList.Clear();
+        Entries removed = lstPlayList.TakeAll();
         player_->SetFileName("");
         doc.boolChanged = true;
         doc.boolEmpty = true;
-        history_->RecordRemoval(std::move(before));
+        history_->RecordRemoval(std::move(before), std::move(removed));
     } catch (...) {
         ShowErrorBox(CaughtError());
     }

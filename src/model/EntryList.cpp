@@ -194,24 +194,32 @@ std::vector<EntryList::TakenEntry> EntryList::TakeAll() {
     return taken;
 }
 
-void EntryList::RemoveMarked(const std::vector<bool>& removed) {
+void EntryList::RemoveMarked(const std::vector<bool>& removed, std::vector<TakenEntry>* taken) {
     SortPending();
     const size_t count = entries_.size();
     const auto isRemoved = [&removed](size_t i) { return i < removed.size() && removed[i]; };
     // Freeing a text reads the heap's bookkeeping beside it, which in a long list is far from
     // anything read lately: fetching it a few removals ahead keeps those reads from queueing.
     constexpr size_t kAhead = 16;
+    if (taken) {
+        taken->reserve(taken->size() +
+                       static_cast<size_t>(std::count(removed.begin(), removed.end(), true)));
+    }
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count && isRemoved(i + kAhead)) {
+        if (!taken && i + kAhead < count && isRemoved(i + kAhead)) {
             const std::string& text = entries_[i + kAhead].text;
             __builtin_prefetch(text.data() - sizeof(size_t));
             __builtin_prefetch(text.data());
             __builtin_prefetch(text.data() + text.capacity());
         }
         if (isRemoved(i)) {
-            // Freed here, so that no entry that stays is moved onto a text still to be freed.
-            const Entry gone = std::move(entries_[i]);
+            // Handed over or freed here, so that no entry that stays is moved onto a text still
+            // to be freed.
+            Entry gone = std::move(entries_[i]);
+            if (taken) {
+                taken->push_back({std::move(gone.text), gone.selected, std::move(gone.info)});
+            }
             continue;
         }
         if (kept != i) {

@@ -64,10 +64,11 @@ public:
     // Appends a taken entry with its information, as AddItem does (unselected).
     void AddTaken(TakenEntry&& entry);
     // Takes out the entries whose positions are marked in `removed` and keeps the others in
-    // their order, freeing the removed ones and moving only the entries behind the first of
-    // them. The list then stands as after a refill with the entries that stay: none selected,
+    // their order, moving only the entries behind the first of them. The removed ones are
+    // handed to `taken` in list order when it is given (their texts moved, not copied), else
+    // freed. The list then stands as after a refill with the entries that stay: none selected,
     // the caret on the first entry, NewIndex on the last.
-    void RemoveMarked(const std::vector<bool>& removed);
+    void RemoveMarked(const std::vector<bool>& removed, std::vector<TakenEntry>* taken = nullptr);
 
     // The text at index; "" for an index outside the list.
     const std::string& List(int index) const;

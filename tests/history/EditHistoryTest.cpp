@@ -91,10 +91,10 @@ TEST_F(EditHistoryTest, UndoBackToTheCleanPointLeavesTheDocumentUnchanged) {
 
 TEST_F(EditHistoryTest, ClearComesBackWithSelectionAndTheEmptyFlag) {
     EditHistory::Before before = history.NoteRemoving(true);
-    list.Clear();
+    Entries removed = list.TakeAll();
     doc.boolEmpty = true;
     doc.boolChanged = true;
-    history.RecordRemoval(std::move(before));
+    history.RecordRemoval(std::move(before), std::move(removed));
 
     history.Undo();
     EXPECT_EQ(Text(), "A [B] C D");
@@ -121,8 +121,9 @@ TEST_F(EditHistoryTest, ThePlayIndexFollowsItsEntryAndATakenOutEntryIsReported) 
     list.Selected(0, true);
     list.Selected(2, false);
     before = history.NoteRemoving(false);
-    list.RemoveItem(0);
-    history.RecordRemoval(std::move(before));
+    Entries removed;
+    list.RemoveMarked({true, false, false, false}, &removed);
+    history.RecordRemoval(std::move(before), std::move(removed));
     doc.intPlayIndex = 1; // the player went on with B
 
     EXPECT_FALSE(history.Undo());
@@ -138,7 +139,7 @@ TEST_F(EditHistoryTest, NothingIsRecordedForACommandThatChangedNothing) {
     history.RecordReorder(history.Note(), {0, 1, 2, 3});
     history.RecordAppend(history.Note());
     list.Selected(1, false);
-    history.RecordRemoval(history.NoteRemoving(false));
+    history.RecordRemoval(history.NoteRemoving(false), {});
     EXPECT_FALSE(history.CanUndo());
 }
 
@@ -168,6 +169,15 @@ TEST_F(EditHistoryTest, AListChangedBehindTheHistorysBackDropsTheHistory) {
     EXPECT_FALSE(history.CanRedo());
 }
 
+TEST_F(EditHistoryTest, ARemovalHandingOverOtherEntriesThanNotedDropsTheHistory) {
+    EditHistory::Before before = history.Note();
+    list.AddItem("E");
+    history.RecordAppend(std::move(before));
+    before = history.NoteRemoving(false); // B is selected
+    history.RecordRemoval(std::move(before), list.TakeAll());
+    EXPECT_FALSE(history.CanUndo());
+}
+
 TEST_F(EditHistoryTest, EntriesComeBackWithWhatTheirFileSaidAboutThem) {
     list.Clear();
     list.AddItem("A", std::make_unique<EntryInfo>(EntryInfo{"Song A", "61", ""}));
@@ -188,8 +198,7 @@ TEST_F(EditHistoryTest, EntriesComeBackWithWhatTheirFileSaidAboutThem) {
     Reorder({2, 1, 0});
     history.RecordReorder(std::move(before), {2, 1, 0});
     before = history.NoteRemoving(true);
-    list.Clear();
-    history.RecordRemoval(std::move(before));
+    history.RecordRemoval(std::move(before), list.TakeAll());
 
     history.Undo();
     EXPECT_EQ(infoText(), "C=Song C//c.mp3 B=- A=Song A/61/ ");
