@@ -9,7 +9,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) {
+    // Every mark goes, not just one: a kept second mark would be dropped by the next read.
+    while (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
     return bytes;

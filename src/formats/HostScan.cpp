@@ -1,5 +1,6 @@
 #include "HostScan.h"
 
+#include "EntryList.h"
 #include "HostLines.h"
 
 #include <algorithm>
@@ -86,6 +87,10 @@ HostScan ScanPls(std::string_view text) {
     };
     std::vector<long long> numbers; // the number of each found entry
     std::vector<Detail> details;
+    // A File line takes a dozen bytes at least; a list holds no more than its limit.
+    const size_t expected = std::min<size_t>(text.size() / 12, EntryList::kMaxEntries);
+    numbers.reserve(expected);
+    scan.found.reserve(expected);
     bool inPlaylist = true; // keys before any section count as the playlist's
     ForEachHostLine(text, [&](std::string_view line, int) {
         line = WithoutByteOrderMark(line);

@@ -144,6 +144,13 @@ TEST(HostFixtures, EachFormOpensIntoItsEntriesAndWritesBack) {
          {"", "", "", ""},
          0,
          "/a.mp3\r\n/b.mp3\r\n/c.mp3\r\n/d.mp3"},
+        {"files joined together: every mark at a line's start goes",
+         PlaylistFormat::M3u,
+         "/a.mp3\n\xEF\xBB\xBF\xEF\xBB\xBF/b.mp3\n",
+         {"/a.mp3", "/b.mp3"},
+         {"", ""},
+         0,
+         "/a.mp3\n/b.mp3\n"},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
