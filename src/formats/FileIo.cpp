@@ -295,13 +295,25 @@ void SyncFolder(const std::string& folder) {
 }
 
 // The file that writing to path writes: path itself, or the end of its chain of symbolic links
-// (which need not exist yet: a dangling link names the file to create).
-std::string LinkTarget(const std::string& path) {
-    std::string current = path;
+// (which need not exist yet: a dangling link names the file to create). The look at each name
+// is kept: at the end of the chain it is what stat() would say of path.
+struct LinkEnd {
+    std::string path;
+    struct stat st {};
+    int err = 0; // errno of that look, 0 when the file exists
+};
+
+LinkEnd LinkTarget(const std::string& path) {
+    LinkEnd end{path};
+    std::string& current = end.path;
+    struct stat& st = end.st;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            return current;
+        if (::lstat(current.c_str(), &st) != 0) {
+            end.err = errno;
+            return end;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            return end;
         }
         std::string destination(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
         const ssize_t n = ::readlink(current.c_str(), destination.data(), destination.size());
@@ -317,20 +329,30 @@ std::string LinkTarget(const std::string& path) {
     FailErrno(ELOOP, Op::Write, path);
 }
 
-// A new file: written beside its place under a temporary name and renamed into it.
-void WriteNewFile(const std::string& target, const std::string& path, std::string_view bytes) {
-    const std::string folder = FolderOf(target, PathStyle::Posix);
-    TemporaryFile temp(folder, 0666, path, false);
+// Writes bytes to temp, flushes it and renames it onto target, which is in folder; the errno of
+// a failed rename, 0 when it is done.
+int WriteAndRename(TemporaryFile& temp, const std::string& target, const std::string& folder,
+                   const std::string& path, std::string_view bytes) {
     WriteAllAt(temp.Fd(), bytes, 0, path);
     if (::fsync(temp.Fd()) != 0) {
         FailErrno(errno, Op::Write, path);
     }
     temp.Close(path);
     if (::rename(temp.Name().c_str(), target.c_str()) != 0) {
-        FailErrno(errno, Op::Write, path);
+        return errno;
     }
     temp.Keep();
     SyncFolder(folder);
+    return 0;
+}
+
+// A new file: written beside its place under a temporary name and renamed into it.
+void WriteNewFile(const std::string& target, const std::string& path, std::string_view bytes) {
+    const std::string folder = FolderOf(target, PathStyle::Posix);
+    TemporaryFile temp(folder, 0666, path, false);
+    if (const int err = WriteAndRename(temp, target, folder, path, bytes)) {
+        FailErrno(err, Op::Write, path);
+    }
 }
 
 // The atomic replacement of an existing file with one name; false, with nothing changed, where
@@ -349,20 +371,12 @@ bool ReplaceAtomically(const std::string& target, const struct stat& old, const 
     if (::fchmod(temp.Fd(), old.st_mode & 07777) != 0) {
         FailErrno(errno, Op::Write, path);
     }
-    WriteAllAt(temp.Fd(), bytes, 0, path);
-    if (::fsync(temp.Fd()) != 0) {
-        FailErrno(errno, Op::Write, path);
+    const int err = WriteAndRename(temp, target, folder, path, bytes);
+    if (err != 0 &&
+        !IsAccessError(err)) { // a sticky folder keeps others' files from being replaced
+        FailErrno(err, Op::Write, path);
     }
-    temp.Close(path);
-    if (::rename(temp.Name().c_str(), target.c_str()) != 0) {
-        if (IsAccessError(errno)) { // a sticky folder keeps others' files from being replaced
-            return false;
-        }
-        FailErrno(errno, Op::Write, path);
-    }
-    temp.Keep();
-    SyncFolder(folder);
-    return true;
+    return err == 0;
 }
 
 // The folder for the copy of a file's old bytes: the file's own, else the temporary folder.
@@ -498,11 +512,12 @@ FileBytes InputFile::ReadAll() {
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     IgnoreFileSizeSignal();
-    const std::string target = LinkTarget(path);
-    struct stat st {};
-    if (::stat(target.c_str(), &st) != 0) {
-        if (errno != ENOENT) {
-            FailErrno(errno, Op::Write, path);
+    const LinkEnd end = LinkTarget(path);
+    const std::string& target = end.path;
+    const struct stat& st = end.st;
+    if (end.err != 0) {
+        if (end.err != ENOENT) {
+            FailErrno(end.err, Op::Write, path);
         }
         WriteNewFile(target, path, bytes);
         return;

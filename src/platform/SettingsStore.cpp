@@ -10,11 +10,16 @@ QString Key(const std::string& key) {
     return QStringLiteral("Settings/") + QString::fromStdString(key);
 }
 
+// The user's settings file (returned in place: a QSettings cannot be copied or moved).
+QSettings Open() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ombri"),
+                     QStringLiteral("Listora"));
+}
+
 } // namespace
 
 std::string QtSettingsStore::Get(const std::string& key, const std::string& defaultValue) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ombri"),
-                       QStringLiteral("Listora"));
+    QSettings settings = Open();
     const QVariant value = settings.value(Key(key));
     if (!value.isValid()) {
         return defaultValue;
@@ -23,15 +28,12 @@ std::string QtSettingsStore::Get(const std::string& key, const std::string& defa
 }
 
 void QtSettingsStore::Set(const std::string& key, const std::string& value) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ombri"),
-                       QStringLiteral("Listora"));
+    QSettings settings = Open();
     settings.setValue(Key(key), QString::fromStdString(value));
 }
 
 std::string QtSettingsStore::Location() const {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ombri"),
-                             QStringLiteral("Listora"));
-    return settings.fileName().toStdString();
+    return Open().fileName().toStdString();
 }
 
 } // namespace listora
