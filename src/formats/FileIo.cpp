@@ -396,9 +396,10 @@ void WriteInPlace(int fd, const std::string& target, const struct stat& old,
                   const std::string& path, std::string_view bytes) {
     const Descriptor source(OpenRetrying(target.c_str(), O_RDONLY | O_NONBLOCK));
     if (source.Get() < 0) {
-        Fail(NumberOf(errno, Op::Write, path), Op::Write, path,
+        const int err = errno;
+        Fail(NumberOf(err, Op::Write, path), Op::Write, path,
              std::string("its previous contents cannot be read to keep them safe: ") +
-                 std::strerror(errno));
+                 std::strerror(err));
     }
     TemporaryFile backup(FolderOf(target, PathStyle::Posix), 0600, path, true);
     std::unique_ptr<TemporaryFile> elsewhere;
