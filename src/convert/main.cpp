@@ -10,7 +10,6 @@
 #include "RuntimeError.h"
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <optional>
@@ -129,8 +128,7 @@ int main(int argc, char** argv) {
             throw RuntimeError(ErrorNumber::BadFileName,
                                "Bad file name: \"" + *in +
                                    "\" is not read, a playlist file name must end in " +
-                                   (style == PathStyle::Windows ? ".m3u, .pls or .asx"
-                                                                : ".m3u, .m3u8, .pls or .asx"));
+                                   PlaylistEndings(style));
         }
         // Refuse a bad OUT before building the list, so nothing at all happens for it.
         WritableFormatOfPath(*out, style);

@@ -11,10 +11,6 @@ namespace listora {
 
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view lower) {
-    return text.size() >= lower.size() && EqualsNoCase(text.substr(0, lower.size()), lower);
-}
-
 // The number after a key's name ("File12" with "file" gives 12); false when the rest of the key
 // is not a number.
 bool NumberedKey(std::string_view key, std::string_view name, long long& number) {

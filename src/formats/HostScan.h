@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NoCase.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -43,17 +45,5 @@ HostScan ScanAsx(std::string_view text);
 // Blanks and tabs.
 bool IsBlankText(std::string_view text);
 std::string_view TrimmedBlanks(std::string_view text);
-inline bool EqualsNoCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 } // namespace listora

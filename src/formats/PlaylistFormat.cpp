@@ -4,6 +4,7 @@
 #include "FileIo.h"
 #include "HostPlaylist.h"
 #include "LineBreaks.h"
+#include "NoCase.h"
 #include "PlaylistSize.h"
 #include "RuntimeError.h"
 
@@ -32,23 +33,6 @@ constexpr std::string_view kPlsFileKey = "File";
 constexpr std::string_view kPlsCount = "NumberOfEntries= ";
 constexpr std::string_view kPlsTail = "CashedInfo=1\r\nVersion=2\r\n";
 constexpr std::string_view kCrLf = "\r\n";
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether the line's first four characters, lower-cased, are `prefix` (four lower-case chars).
-bool BeginsWithNoCase(std::string_view line, std::string_view prefix) {
-    if (line.size() < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (LowerAscii(line[i]) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 [[noreturn]] void FailOverflow(size_t lineNumber, size_t position) {
     throw RuntimeError(ErrorNumber::Overflow, "Overflow: line " + std::to_string(lineNumber) +
@@ -87,7 +71,7 @@ bool CandidateOf(std::string_view line, PlaylistFormat format, size_t lineNumber
         candidate = line;
         return true;
     case PlaylistFormat::Pls: {
-        if (!BeginsWithNoCase(line, "file")) {
+        if (!StartsWithNoCase(line, "file")) {
             return false;
         }
         const size_t equals = line.find('=');
@@ -102,7 +86,7 @@ bool CandidateOf(std::string_view line, PlaylistFormat format, size_t lineNumber
         return true;
     }
     case PlaylistFormat::Asx: {
-        if (!BeginsWithNoCase(line, "<ref")) {
+        if (!StartsWithNoCase(line, "<ref")) {
             return false;
         }
         const size_t found = line.find('=');
@@ -195,6 +179,10 @@ const char* EndingOf(PlaylistFormat format) {
     return "";
 }
 
+const char* PlaylistEndings(PathStyle style) {
+    return style == PathStyle::Windows ? ".m3u, .pls or .asx" : ".m3u, .m3u8, .pls or .asx";
+}
+
 std::optional<PlaylistFormat> FormatOfPath(std::string_view path) {
     if (path.size() < 3) {
         throw RuntimeError(ErrorNumber::InvalidProcedureCall,
@@ -214,23 +202,11 @@ std::optional<PlaylistFormat> FormatOfPath(std::string_view path, PathStyle styl
     if (style == PathStyle::Windows || path.size() < 3) {
         return FormatOfPath(path);
     }
-    const auto endsWith = [path](std::string_view ending) {
-        if (path.size() < ending.size()) {
-            return false;
-        }
-        const std::string_view tail = path.substr(path.size() - ending.size());
-        for (size_t i = 0; i < ending.size(); ++i) {
-            if (LowerAscii(tail[i]) != ending[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (endsWith(".m3u8")) {
+    if (EndsWithNoCase(path, ".m3u8")) {
         return PlaylistFormat::M3u;
     }
     for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
-        if (endsWith(EndingOf(format))) {
+        if (EndsWithNoCase(path, EndingOf(format))) {
             return format;
         }
     }
@@ -334,11 +310,10 @@ PlaylistFormat WritableFormatOfPath(std::string_view path, PathStyle style) {
     const std::optional<PlaylistFormat> format =
         path.size() < 3 ? std::nullopt : FormatOfPath(path, style);
     if (!format) {
-        const char* endings =
-            style == PathStyle::Windows ? ".m3u, .pls or .asx" : ".m3u, .m3u8, .pls or .asx";
         throw RuntimeError(ErrorNumber::BadFileName,
                            "Bad file name: \"" + std::string(path) +
-                               "\" is not saved, a playlist file name must end in " + endings);
+                               "\" is not saved, a playlist file name must end in " +
+                               PlaylistEndings(style));
     }
     return *format;
 }

@@ -23,6 +23,9 @@ enum class PlaylistFormat { M3u, Pls, Asx };
 // The ending that names a format: "m3u", "pls" or "asx".
 const char* EndingOf(PlaylistFormat format);
 
+// The endings a playlist file name may have in a path style, for messages: ".m3u, .pls or .asx".
+const char* PlaylistEndings(PathStyle style);
+
 // The format named by the last three characters of a path, compared case-sensitively
 // ("m3u", "pls", "asx"); nullopt for any other ending. Fails for a path shorter than three.
 std::optional<PlaylistFormat> FormatOfPath(std::string_view path);
