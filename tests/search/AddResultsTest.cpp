@@ -13,10 +13,13 @@ using Strings = std::vector<std::string>;
 // A search window holding three results, the last with a name that is not valid UTF-8.
 class AddResultsTest : public SearchWindowTest {
 protected:
+    // The three files the search for "*.mp3" finds.
+    virtual std::vector<const char*> Names() const { return {"one.mp3", "two.mp3", "caf\xE9.mp3"}; }
+
     void SetUp() override {
-        tree.File("one.mp3");
-        tree.File("two.mp3");
-        tree.File("caf\xE9.mp3");
+        for (const char* name : Names()) {
+            tree.File(name);
+        }
         Load(tree.Root());
         Search(tree.Root(), "*.mp3");
         boxes->shown.clear();
@@ -98,22 +101,15 @@ TEST_F(AddResultsTest, AFullPlaylistKeepsWhatWentInAndShowsTheError) {
     EXPECT_EQ(boxes->shown[0].title, kAppTitle);
 }
 
-} // namespace
-} // namespace listora::test
+// Three results, two of them with a line break in their names.
+class LineBreakResultsTest : public AddResultsTest {
+protected:
+    std::vector<const char*> Names() const override {
+        return {"fine.mp3", "two\nlines.mp3", "cr\r.mp3"};
+    }
+};
 
-namespace listora::test {
-namespace {
-
-TEST_F(SearchWindowTest, NamesWithLineBreaksAreFoundButNotAddedAndTheBoxNamesThem) {
-    TempTree tree{"breaks"};
-    tree.File("fine.mp3");
-    tree.File("two\nlines.mp3");
-    tree.File("cr\r.mp3");
-    Load(tree.Root());
-    Search(tree.Root(), "*.mp3");
-    boxes->shown.clear();
-    ASSERT_EQ(Results().size(), 3u);
-
+TEST_F(LineBreakResultsTest, NamesWithLineBreaksAreFoundButNotAddedAndTheBoxNamesThem) {
     window->cmdAddAll->click();
 
     ASSERT_EQ(main.playList.ListCount(), 1);
