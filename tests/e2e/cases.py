@@ -46,6 +46,18 @@ def long_wavs(session, *names):
     return paths
 
 
+def open_m3u(session, entries):
+    """Writes the entries to list.m3u with CR LF line ends and starts the program on it, which
+    plays the first. Returns the playlist, the bytes written, the app and its main window."""
+    playlist = session.work / "list.m3u"
+    original = "".join(f"{entry}\r\n" for entry in entries).encode()
+    playlist.write_bytes(original)
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    app.wait_title(main, f"Listora [{entries[0].name}]")
+    return playlist, original, app, main
+
+
 def wait_bytes(path, expected, what):
     try:
         wait_until(what, lambda: path.read_bytes() == expected)
@@ -229,12 +241,7 @@ def case_move_and_save(session):
     # Ctrl+D and Ctrl+U move the selected entry and keep it selected, so a second press walks it
     # on; Ctrl+S writes each order, and the saved document closes without a prompt.
     a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
-    playlist = session.work / "list.m3u"
-    original = f"{a}\r\n{b}\r\n{c}\r\n".encode()
-    playlist.write_bytes(original)
-    app = session.start(playlist)
-    main = app.wait_main_window()
-    app.wait_title(main, "Listora [a.wav]")
+    playlist, original, app, main = open_m3u(session, [a, b, c])
     app.key(main, "alt+m", "ctrl+d", "ctrl+s")
     wait_bytes(playlist, f"{b}\r\n{a}\r\n{c}\r\n".encode(), "a.wav saved one place down")
     app.key(main, "ctrl+d", "ctrl+s")
@@ -250,12 +257,7 @@ def case_clear_undo_save(session):
     # Ctrl+C clears the list; Ctrl+Z brings every entry back, back at the state opened, so the
     # document is unchanged; Ctrl+S writes the entries over a file that changed meanwhile.
     a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
-    playlist = session.work / "list.m3u"
-    original = f"{a}\r\n{b}\r\n{c}\r\n".encode()
-    playlist.write_bytes(original)
-    app = session.start(playlist)
-    main = app.wait_main_window()
-    app.wait_title(main, "Listora [a.wav]")
+    playlist, original, app, main = open_m3u(session, [a, b, c])
     playlist.write_bytes(b"overwritten\r\n")
     app.key(main, "ctrl+c", "ctrl+z", "ctrl+s")
     wait_bytes(playlist, original, "the cleared entries saved after the undo")
@@ -291,13 +293,7 @@ def case_sort_descending(session):
 def case_close_changed_prompt(session):
     # A move marks the document changed: closing asks, Cancel (Escape) keeps the program, No ends
     # it with code 0 and writes nothing.
-    a, b = long_wavs(session, "a.wav", "b.wav")
-    playlist = session.work / "list.m3u"
-    original = f"{a}\r\n{b}\r\n".encode()
-    playlist.write_bytes(original)
-    app = session.start(playlist)
-    main = app.wait_main_window()
-    app.wait_title(main, "Listora [a.wav]")
+    playlist, original, app, main = open_m3u(session, long_wavs(session, "a.wav", "b.wav"))
     app.key(main, "ctrl+d")
     app.close_with_prompt(main, "Escape")
     check(playlist.read_bytes() == original, "cancelling the close wrote the playlist")
@@ -544,11 +540,7 @@ def case_view_keeps_place(session):
     # stays where it was instead of jumping back to the top.
     first, = long_wavs(session, "track-000.wav")
     entries = [first] + [session.work / f"track-{i:03}.wav" for i in range(1, 500)]
-    playlist = session.work / "list.m3u"
-    playlist.write_bytes("".join(f"{entry}\r\n" for entry in entries).encode())
-    app = session.start(playlist)
-    main = app.wait_main_window()
-    app.wait_title(main, "Listora [track-000.wav]")
+    _, _, app, main = open_m3u(session, entries)
     app.key(main, "alt+m", "End", *["Up"] * 10)  # entry 489 focused and alone selected
     session.wait_painted(main)
     before, width, height = session.capture(main)
