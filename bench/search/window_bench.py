@@ -40,7 +40,8 @@ TIMEOUT = 120.0
 
 
 def build_tree(root):
-    """Fills root breadth-first as the walk benchmark does; returns (folders, files, matches)."""
+    """Fills root in the walk benchmark's shape (the same folders and files per folder, each
+    folder's files before its subfolders); returns (folders, files, matches)."""
     counts = [0, 0, 0]
 
     def fill(folder, level):

@@ -59,8 +59,6 @@ ResultList::ResultList(QWidget* parent) : QListView(parent), model_(new ResultMo
     viewport()->setMouseTracking(true);
 }
 
-ResultList::~ResultList() = default;
-
 int ResultList::Count() const {
     return model_->rowCount();
 }

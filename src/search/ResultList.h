@@ -18,7 +18,6 @@ class ResultList final : public QListView {
 
 public:
     explicit ResultList(QWidget* parent = nullptr);
-    ~ResultList() override;
 
     int Count() const;
     void Clear();
