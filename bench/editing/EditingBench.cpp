@@ -2,38 +2,16 @@
 // moves and a removal with every other entry selected, both sorts, the shuffle. Each run starts
 // from a freshly filled list, outside the timing.
 
-#include "EntryList.h"
+#include "BenchList.h"
 #include "ListRebuild.h"
 #include "Random.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
 using namespace listora;
+using listora::bench::Fill;
 
 namespace {
-
-// Paths scattered over artists and albums, so the sorts have real work to do.
-std::string PathOf(int i) {
-    const unsigned hash = static_cast<unsigned>(i) * 2654435761U;
-    char path[128];
-    std::snprintf(path, sizeof path,
-                  "/home/listener/Music/Artist %05u/Album %03u/%05d - A Track With A Title.mp3",
-                  hash % 50000U, (hash >> 16) % 1000U, i);
-    return path;
-}
-
-void Fill(EntryList& list, int count, bool everyOtherSelected) {
-    list.Clear();
-    for (int i = 0; i < count; ++i) {
-        list.AddItem(PathOf(i));
-        if (everyOtherSelected && i % 2 == 0) {
-            list.Selected(i, true);
-        }
-    }
-}
 
 void Move(benchmark::State& state, MoveDirection direction) {
     EntryList list;

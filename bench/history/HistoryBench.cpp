@@ -4,28 +4,16 @@
 // BM_HundredShuffles reports what the longest history of a full list holds: 100 steps that each
 // moved every entry.
 
+#include "BenchList.h"
 #include "EditHistory.h"
-#include "EntryList.h"
 #include "ListRebuild.h"
 #include "Random.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
 using namespace listora;
 
 namespace {
-
-std::string PathOf(int i) {
-    const unsigned hash = static_cast<unsigned>(i) * 2654435761U;
-    char path[128];
-    std::snprintf(path, sizeof path,
-                  "/home/listener/Music/Artist %05u/Album %03u/%05d - A Track With A Title.mp3",
-                  hash % 50000U, (hash >> 16) % 1000U, i);
-    return path;
-}
 
 constexpr int kAdded = 1000;
 
@@ -41,11 +29,7 @@ struct Session {
 
     void Fill(int count) {
         history.Reset();
-        list.Clear();
-        for (int i = 0; i < count; ++i) {
-            list.AddItem(PathOf(i));
-            list.Selected(i, i % 2 == 0);
-        }
+        bench::Fill(list, count, true);
         doc.boolEmpty = false;
     }
 
@@ -64,7 +48,7 @@ struct Session {
             break;
         case Command::Add:
             for (int i = 0; i < kAdded; ++i) {
-                list.AddItem(PathOf(100000 + i));
+                list.AddItem(bench::PathOf(100000 + i));
             }
             history.RecordAppend(std::move(before));
             break;
