@@ -286,8 +286,7 @@ void frmMain::PlayFile(int16_t& intIndex) {
             playlistModel_->Reveal(intIndex);
         }
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 
@@ -311,8 +310,7 @@ void frmMain::OnEndOfStream() {
             break;
         }
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 

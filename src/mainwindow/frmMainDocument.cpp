@@ -44,8 +44,7 @@ void frmMain::Load(const std::string& commandLine) {
         }
         GetRegistrySettings();
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 
@@ -110,8 +109,7 @@ void frmMain::FileNew() {
         SetFileNameText("Untitled");
         player_->SetFileName("");
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 
@@ -174,8 +172,7 @@ bool frmMain::ReadFile() {
         AppendParsed(lstPlayList, std::move(*parsed));
         return true;
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
         return false;
     }
 }
@@ -194,8 +191,7 @@ bool frmMain::WriteFile() {
         }
         return true;
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
         return false;
     }
 }
@@ -290,8 +286,7 @@ void frmMain::OnFileNameBoxDrop(const std::vector<std::string>& paths) {
             OpenFile(paths.front());
         }
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 

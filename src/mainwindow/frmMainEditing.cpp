@@ -90,8 +90,7 @@ void frmMain::AddToList(const std::string& strSongFileNames) {
         }
         refused.ThrowIfAny();
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 
@@ -156,8 +155,7 @@ void frmMain::RemoveSelected() {
             playlistModel_->Reveal(doc.intPlayIndex);
         }
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 
@@ -181,8 +179,7 @@ void frmMain::MoveSelectedUp() {
         history_->RecordReorder(std::move(before),
                                 MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex));
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 
@@ -193,8 +190,7 @@ void frmMain::MoveSelectedDown() {
         history_->RecordReorder(std::move(before),
                                 MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex));
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 
@@ -212,8 +208,7 @@ void frmMain::ReorderAndPlayFirst(const std::function<std::vector<int>()>& reord
         PlayFile(first);
         history_->RecordReorder(std::move(before), order);
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        ShowErrorBox(CaughtError());
     }
 }
 

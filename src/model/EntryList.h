@@ -18,7 +18,8 @@ namespace listora {
 class EntryListObserver {
 public:
     virtual ~EntryListObserver() = default;
-    virtual void EntriesChanged() = 0;            // entries inserted, removed or cleared
+    // Any number of entries may differ: a sorted add, a removal of marked entries.
+    virtual void EntriesChanged() = 0;
     virtual void SelectionChanged(int index) = 0; // one entry's selected flag changed
     // `count` new, unselected entries stand at `first`; the later ones moved up.
     virtual void EntriesInserted([[maybe_unused]] int first, [[maybe_unused]] int count) {
