@@ -5,44 +5,48 @@ namespace listora {
 const MenuDef& MenuTable(MenuId id) {
     static const MenuDef file{"mnuFileComponents",
                               "&File",
-                              {{0, "&New", "Ctrl+N"},
-                               {10, "&Open...", "Ctrl+O"},
-                               {20, "&Save", "Ctrl+S"},
-                               {30, "Save &As...", ""},
-                               {40, "-", ""},
-                               {50, "&Close", "Ctrl+X"}}};
+                              {{FileItem::New, "&New", "Ctrl+N"},
+                               {FileItem::Open, "&Open...", "Ctrl+O"},
+                               {FileItem::Save, "&Save", "Ctrl+S"},
+                               {FileItem::SaveAs, "Save &As...", ""},
+                               {FileItem::Separator, "-", ""},
+                               {FileItem::Close, "&Close", "Ctrl+X"}}};
     static const MenuDef edit{"mnuEditComponents",
                               "&Edit",
-                              {{0, "&Up", "Ctrl+U"},
-                               {10, "&Down", "Ctrl+D"},
-                               {20, "-", ""},
-                               {30, "&Add", "Ctrl+A"},
-                               {40, "&Remove", "Ctrl+R"},
-                               {50, "-", ""},
-                               {60, "&Search...", "Ctrl+F"},
-                               {70, "&Clear", "Ctrl+C"},
-                               {80, "-", ""},
-                               {90, "&Undo", "Ctrl+Z"},
-                               {100, "Re&do", "Ctrl+Y"}}};
-    static const MenuDef view{
-        "mnuViewComponents",
-        "&View",
-        {{0, "Show &Player", "Ctrl+V", true}, {10, "&Always On Top", "", true}}};
+                              {{EditItem::Up, "&Up", "Ctrl+U"},
+                               {EditItem::Down, "&Down", "Ctrl+D"},
+                               {EditItem::SeparatorAdd, "-", ""},
+                               {EditItem::Add, "&Add", "Ctrl+A"},
+                               {EditItem::Remove, "&Remove", "Ctrl+R"},
+                               {EditItem::SeparatorSearch, "-", ""},
+                               {EditItem::Search, "&Search...", "Ctrl+F"},
+                               {EditItem::Clear, "&Clear", "Ctrl+C"},
+                               {EditItem::SeparatorUndo, "-", ""},
+                               {EditItem::Undo, "&Undo", "Ctrl+Z"},
+                               {EditItem::Redo, "Re&do", "Ctrl+Y"}}};
+    static const MenuDef view{"mnuViewComponents",
+                              "&View",
+                              {{ViewItem::ShowPlayer, "Show &Player", "Ctrl+V", true},
+                               {ViewItem::AlwaysOnTop, "&Always On Top", "", true}}};
     static const MenuDef songs{"mnuSongsComponents",
                                "&Songs",
-                               {{0, "&Sort", ""},
-                                {10, "&Randomize", ""},
-                                {20, "-", ""},
-                                {30, "&Loop", "", true},
-                                {40, "S&huffle", "", true},
-                                {50, "S&ingle", "", true}}};
+                               {{SongsItem::Sort, "&Sort", ""},
+                                {SongsItem::Randomize, "&Randomize", ""},
+                                {SongsItem::Separator, "-", ""},
+                                {SongsItem::Loop, "&Loop", "", true},
+                                {SongsItem::Shuffle, "S&huffle", "", true},
+                                {SongsItem::Single, "S&ingle", "", true}}};
     static const MenuDef sort{
-        "mnuSortComponents", "&Sort", {{0, "&Ascending", ""}, {10, "&Descending", ""}}};
-    static const MenuDef help{"mnuHelpComponents", "&Help", {{0, "&About...", ""}}};
-    static const MenuDef popUp{
-        "mnuPopUpComponents",
-        "",
-        {{0, "Move &Up", ""}, {10, "Move &Down", ""}, {20, "&Remove", ""}, {30, "&Add", ""}}};
+        "mnuSortComponents",
+        "&Sort",
+        {{SortItem::Ascending, "&Ascending", ""}, {SortItem::Descending, "&Descending", ""}}};
+    static const MenuDef help{"mnuHelpComponents", "&Help", {{HelpItem::About, "&About...", ""}}};
+    static const MenuDef popUp{"mnuPopUpComponents",
+                               "",
+                               {{PopUpItem::MoveUp, "Move &Up", ""},
+                                {PopUpItem::MoveDown, "Move &Down", ""},
+                                {PopUpItem::Remove, "&Remove", ""},
+                                {PopUpItem::Add, "&Add", ""}}};
     switch (id) {
     case MenuId::File:
         return file;

@@ -21,18 +21,45 @@ struct MenuDef {
 
 enum class MenuId { File, Edit, View, Songs, Sort, Help, PopUp };
 
-// The Edit menu's items by name, their indexes as values.
+// Each menu's items by name, their indexes as values.
+struct FileItem {
+    enum : int { New = 0, Open = 10, Save = 20, SaveAs = 30, Separator = 40, Close = 50 };
+};
+
 struct EditItem {
     enum : int {
         Up = 0,
         Down = 10,
+        SeparatorAdd = 20,
         Add = 30,
         Remove = 40,
+        SeparatorSearch = 50,
         Search = 60,
         Clear = 70,
+        SeparatorUndo = 80,
         Undo = 90,
         Redo = 100,
     };
+};
+
+struct ViewItem {
+    enum : int { ShowPlayer = 0, AlwaysOnTop = 10 };
+};
+
+struct SongsItem {
+    enum : int { Sort = 0, Randomize = 10, Separator = 20, Loop = 30, Shuffle = 40, Single = 50 };
+};
+
+struct SortItem {
+    enum : int { Ascending = 0, Descending = 10 };
+};
+
+struct HelpItem {
+    enum : int { About = 0 };
+};
+
+struct PopUpItem {
+    enum : int { MoveUp = 0, MoveDown = 10, Remove = 20, Add = 30 };
 };
 
 const MenuDef& MenuTable(MenuId id);
@@ -48,6 +75,24 @@ struct ToolButtonDef {
 };
 
 const std::vector<ToolButtonDef>& ToolbarTable();
+
+// The toolbar's buttons by name, their 1-based positions as values (separators at 4, 10, 13, 15).
+struct ToolPosition {
+    enum : int {
+        New = 1,
+        Open = 2,
+        Save = 3,
+        Add = 5,
+        Remove = 6,
+        Up = 7,
+        Down = 8,
+        Clear = 9,
+        ToggleView = 11,
+        LoopMode = 12,
+        Search = 14,
+        Exit = 16,
+    };
+};
 
 // The play-mode drop-down of toolbar button 12: captions and keys by position 1..3.
 struct DropDownItemDef {

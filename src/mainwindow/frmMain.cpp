@@ -11,7 +11,6 @@
 #include "MediaPlayer.h"
 #include "MessageBox.h"
 #include "PlayMode.h"
-#include "Playback.h"
 #include "PlaylistModel.h"
 #include "PlaylistView.h"
 #include "RuntimeError.h"
@@ -20,6 +19,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,9 +57,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent), player_(std::move(services.player)), boxes_(std::move(services.boxes)),
       dialog_(std::move(services.dialog)), settings_(std::move(services.settings)),
       endProgram_(services.endProgram ? std::move(services.endProgram) : QuitApplication),
-      pathStyle_(services.pathStyle),
-      clock_(services.clock ? std::move(services.clock) : SystemClock),
-      history_(std::make_unique<EditHistory>(lstPlayList, doc)) {
+      pathStyle_(services.pathStyle) {
     if (!boxes_) {
         boxes_ = std::make_unique<QtMessageBoxes>(this);
     }
@@ -69,6 +67,11 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     if (!settings_) {
         settings_ = std::make_unique<QtSettingsStore>();
     }
+    EditorView& view = *this;
+    editor_ = std::make_unique<PlaylistEditor>(
+        EditorServices{*player_, *boxes_, *dialog_, pathStyle_,
+                       services.clock ? std::move(services.clock) : SystemClock},
+        view);
     setWindowTitle(QStringLiteral("Listora"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     BuildMenus();
@@ -78,17 +81,22 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
 
     connect(player_.get(), &MediaPlayer::EndOfStream, this, &frmMain::OnEndOfStream);
     connect(player_.get(), &MediaPlayer::Error, this, &frmMain::OnPlayerError);
-    connect(lstPlayListView, &PlaylistView::PlayRequested, this, &frmMain::OnPlayRequested);
+    PlaylistEditor* editor = editor_.get();
+    connect(lstPlayListView, &PlaylistView::PlayRequested, this,
+            [editor] { editor->PlayCaretEntry(); });
     connect(lstPlayListView, &PlaylistView::PopUpRequested, this, &frmMain::ShowPopUp);
     connect(txtFileName, &FileNameBox::FilesDropped, this, &frmMain::OnFileNameBoxDrop);
-    connect(lstPlayListView, &PlaylistView::FilesDropped, this, &frmMain::OnPlaylistDrop);
-    connect(lstPlayListView, &PlaylistView::EntriesDropped, this, &frmMain::MoveSelectedTo);
+    connect(lstPlayListView, &PlaylistView::FilesDropped, this,
+            [editor](const std::vector<std::string>& paths) { editor->AddDropped(paths); });
+    connect(lstPlayListView, &PlaylistView::EntriesDropped, this,
+            [editor](int row) { editor->MoveSelectedTo(row); });
     connect(lstPlayListView, &PlaylistView::RemoveRequested, this,
             [this] { mnuEditComponents_Click(EditItem::Remove); });
     for (const auto& [index, enable] : {std::pair{EditItem::Undo, &QUndoStack::canUndoChanged},
                                         std::pair{EditItem::Redo, &QUndoStack::canRedoChanged}}) {
         mnuEditComponents[index]->setEnabled(false);
-        connect(&history_->Stack(), enable, mnuEditComponents[index], &QAction::setEnabled);
+        connect(&editor_->History().Stack(), enable, mnuEditComponents[index],
+                &QAction::setEnabled);
     }
     missingFiles_ = new MissingFileCheck(pathStyle_, this);
     connect(missingFiles_, &MissingFileCheck::Checked, playlistModel_, &PlaylistModel::SetMissing);
@@ -140,8 +148,8 @@ void frmMain::BuildMenus() {
         BuildMenu(addMenu(MenuId::View), MenuId::View, &frmMain::mnuViewComponents_Click);
     QMenu* songs = addMenu(MenuId::Songs);
     mnuSongsComponents = BuildMenu(songs, MenuId::Songs, &frmMain::mnuSongsComponents_Click);
-    // Songs 0 "&Sort" opens the submenu instead of running a command.
-    QAction* sortItem = mnuSongsComponents[0];
+    // Songs "&Sort" opens the submenu instead of running a command.
+    QAction* sortItem = mnuSongsComponents[SongsItem::Sort];
     auto* sortMenu = new QMenu(QString::fromLatin1(MenuTable(MenuId::Sort).caption), this);
     sortItem->setMenu(sortMenu);
     mnuSortComponents = BuildMenu(sortMenu, MenuId::Sort, &frmMain::mnuSortComponents_Click);
@@ -190,9 +198,9 @@ void frmMain::BuildToolbar() {
         action->setToolTip(QString::fromLatin1(def.tooltip));
         toolActions_.push_back(action);
     }
-    // Button 11 shows the player view as pressed or not; the click itself toggles the view.
-    ToolAction(11)->setCheckable(true);
-    ToolButton(12)->setToolTip(QStringLiteral("LoopMode"));
+    // The player-view button shows the view as pressed or not; the click itself toggles it.
+    ToolAction(ToolPosition::ToggleView)->setCheckable(true);
+    ToolButton(ToolPosition::LoopMode)->setToolTip(QStringLiteral("LoopMode"));
     MakeCompact(tbrToolBar);
 }
 
@@ -217,15 +225,15 @@ void frmMain::BuildControls() {
     setCentralWidget(central);
     lblFileName = new QLabel(QStringLiteral("File Name:"), central);
     txtFileName = new FileNameBox(central);
-    txtFileName->setText(QString::fromStdString(doc.fileNameText));
+    txtFileName->setText(QString::fromStdString(doc().fileNameText));
     Label1 = new QLabel(QStringLiteral("&Media Files Included :"), central);
     lstPlayListView = new PlaylistView(central);
     lstPlayListView->setToolTip(QStringLiteral("Files Inside PlayList"));
     Label1->setBuddy(lstPlayListView);
-    playlistModel_ = new PlaylistModel(lstPlayList, this);
+    playlistModel_ = new PlaylistModel(editor_->lstPlayList, this);
     lstPlayListView->setModel(playlistModel_);
     playlistModel_->Attach(lstPlayListView->selectionModel());
-    playlistModel_->SetPlayingRow([this] { return PlayingRow(); });
+    playlistModel_->SetPlayingRow([this] { return editor_->PlayingRow(); });
     connect(playlistModel_, &PlaylistModel::RevealRequested, lstPlayListView,
             [this](const QModelIndex& index) { lstPlayListView->scrollTo(index); });
     mpPlayerArea = player_->View();
@@ -253,65 +261,50 @@ bool frmMain::ViewItemChecked(int16_t index) const {
     return it != mnuViewComponents.items.end() && it->second->isChecked();
 }
 
-std::shared_ptr<void> frmMain::HoldPlayListRefresh() {
-    // The entries a child window adds while it holds the refresh are one step of the history.
-    struct Hold {
-        explicit Hold(frmMain& w)
-            : window(w), batch(*w.playlistModel_), before(w.history_->Note()) {}
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-        ~Hold() {
-            window.history_->RecordAppend(std::move(before));
-            window.CheckMissingFiles();
+void frmMain::Load(const std::string& commandLine) {
+    try {
+        editor_->Start(commandLine);
+        GetRegistrySettings();
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
+}
+
+bool frmMain::CloseProg() {
+    if (!editor_->CheckOpenChangedFile()) {
+        return false;
+    }
+    SaveRegistrySettings();
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!CloseProg()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    endProgram_();
+}
+
+void frmMain::OnFileNameBoxDrop(const std::vector<std::string>& paths) {
+    try {
+        if (editor_->CheckOpenChangedFile()) {
+            editor_->OpenFile(paths.front());
         }
-        frmMain& window;
-        PlaylistModel::Batch batch;
-        EditHistory::Before before;
-    };
-    return std::make_shared<Hold>(*this);
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
 }
 
 void frmMain::ShowErrorBox(const RuntimeError& error) {
-    boxes_->Show(QString::fromStdString(ErrorBoxText(error)), QString::fromLatin1(kAppTitle),
-                 MsgButtons::Ok, MsgIcon::None);
-}
-
-void frmMain::PlayFile(int16_t& intIndex) {
-    try {
-        PlaylistModel::Batch batch(*playlistModel_);
-        const PlayResult result =
-            PlayEntry(lstPlayList, *player_, intIndex, doc.intPlayIndex, pathStyle_);
-        if (result.played) {
-            setWindowTitle(EntryText(result.title));
-            playlistModel_->Reveal(intIndex);
-        }
-    } catch (...) {
-        ShowErrorBox(CaughtError());
-    }
+    ShowRuntimeError(*boxes_, error);
 }
 
 void frmMain::OnEndOfStream() {
-    try {
-        const PlayModeMarks marks{mnuSongsComponents[30]->isChecked(),
-                                  mnuSongsComponents[40]->isChecked(),
-                                  mnuSongsComponents[50]->isChecked()};
-        const EndOfStreamStep step =
-            NextOnEndOfStream(marks, lstPlayList.ListCount(), doc.intPlayIndex, random_, clock_());
-        switch (step.kind) {
-        case EndOfStreamStep::Kind::Nothing:
-            break;
-        case EndOfStreamStep::Kind::Unload:
-            player_->SetFileName("");
-            playlistModel_->PlayingMayHaveChanged();
-            break;
-        case EndOfStreamStep::Kind::Play:
-            doc.intPlayIndex = step.index;
-            PlayFile(doc.intPlayIndex);
-            break;
-        }
-    } catch (...) {
-        ShowErrorBox(CaughtError());
-    }
+    editor_->PlayAfterEnd({mnuSongsComponents[SongsItem::Loop]->isChecked(),
+                           mnuSongsComponents[SongsItem::Shuffle]->isChecked(),
+                           mnuSongsComponents[SongsItem::Single]->isChecked()});
 }
 
 void frmMain::OnPlayerError() {
@@ -320,53 +313,47 @@ void frmMain::OnPlayerError() {
                  QStringLiteral("Play Error"), MsgButtons::Ok, MsgIcon::Error);
 }
 
-void frmMain::OnPlayRequested() {
-    doc.intPlayIndex = lstPlayList.ListIndex();
-    int16_t index = doc.intPlayIndex;
-    PlayFile(index);
-}
-
 void frmMain::ShowPopUp(const QPoint& globalPosition) {
-    const bool selected = lstPlayList.SelCount() > 0;
-    for (int index : {0, 10, 20}) {
+    const bool selected = editor_->lstPlayList.SelCount() > 0;
+    for (int index : {PopUpItem::MoveUp, PopUpItem::MoveDown, PopUpItem::Remove}) {
         mnuPopUpComponents[index]->setEnabled(selected);
     }
     mnuPopUp->popup(globalPosition);
 }
 
 void frmMain::LoopSongs() {
-    mnuSongsComponents[30]->setChecked(true);
-    mnuSongsComponents[40]->setChecked(false);
-    mnuSongsComponents[50]->setChecked(false);
+    mnuSongsComponents[SongsItem::Loop]->setChecked(true);
+    mnuSongsComponents[SongsItem::Shuffle]->setChecked(false);
+    mnuSongsComponents[SongsItem::Single]->setChecked(false);
 }
 
 void frmMain::ShuffleSongs() {
-    mnuSongsComponents[30]->setChecked(false);
-    mnuSongsComponents[40]->setChecked(true);
-    mnuSongsComponents[50]->setChecked(false);
+    mnuSongsComponents[SongsItem::Loop]->setChecked(false);
+    mnuSongsComponents[SongsItem::Shuffle]->setChecked(true);
+    mnuSongsComponents[SongsItem::Single]->setChecked(false);
 }
 
 void frmMain::SingleSongs() {
-    mnuSongsComponents[30]->setChecked(false);
-    mnuSongsComponents[40]->setChecked(false);
-    mnuSongsComponents[50]->setChecked(true);
+    mnuSongsComponents[SongsItem::Loop]->setChecked(false);
+    mnuSongsComponents[SongsItem::Shuffle]->setChecked(false);
+    mnuSongsComponents[SongsItem::Single]->setChecked(true);
 }
 
 void frmMain::mnuFileComponents_Click(int index) {
     switch (index) {
-    case 0:
-        FileNew();
+    case FileItem::New:
+        editor_->FileNew();
         break;
-    case 10:
-        MenuFileOpen();
+    case FileItem::Open:
+        editor_->MenuFileOpen();
         break;
-    case 20:
-        FileSave();
+    case FileItem::Save:
+        editor_->FileSave();
         break;
-    case 30:
-        FileSaveAs();
+    case FileItem::SaveAs:
+        editor_->FileSaveAs();
         break;
-    case 50:
+    case FileItem::Close:
         close();
         break;
     default:
@@ -377,32 +364,32 @@ void frmMain::mnuFileComponents_Click(int index) {
 void frmMain::mnuEditComponents_Click(int index) {
     // Up, Down and Remove mark the document changed whatever they did.
     switch (index) {
-    case 0:
-        MoveSelectedUp();
-        doc.boolChanged = true;
+    case EditItem::Up:
+        editor_->MoveSelectedUp();
+        doc().boolChanged = true;
         break;
-    case 10:
-        MoveSelectedDown();
-        doc.boolChanged = true;
+    case EditItem::Down:
+        editor_->MoveSelectedDown();
+        doc().boolChanged = true;
         break;
-    case 30:
-        AddFile();
+    case EditItem::Add:
+        editor_->AddFile();
         break;
-    case 40:
-        RemoveSelected();
-        doc.boolChanged = true;
+    case EditItem::Remove:
+        editor_->RemoveSelected();
+        doc().boolChanged = true;
         break;
-    case 60:
+    case EditItem::Search:
         DoSearch();
         break;
-    case 70:
-        ClearList();
+    case EditItem::Clear:
+        editor_->ClearList();
         break;
     case EditItem::Undo:
-        UndoChange();
+        editor_->UndoChange();
         break;
     case EditItem::Redo:
-        RedoChange();
+        editor_->RedoChange();
         break;
     default:
         break;
@@ -417,25 +404,25 @@ void frmMain::DoSearch() {
 }
 
 void frmMain::mnuViewComponents_Click(int index) {
-    if (index == 0) {
+    if (index == ViewItem::ShowPlayer) {
         TogglePlayerView();
-    } else if (index == 10) {
+    } else if (index == ViewItem::AlwaysOnTop) {
         ToggleAlwaysOnTop();
     }
 }
 
 void frmMain::mnuSongsComponents_Click(int index) {
     switch (index) {
-    case 10:
-        RandomizeSongs();
+    case SongsItem::Randomize:
+        editor_->RandomizeSongs();
         break;
-    case 30:
+    case SongsItem::Loop:
         LoopSongs();
         break;
-    case 40:
+    case SongsItem::Shuffle:
         ShuffleSongs();
         break;
-    case 50:
+    case SongsItem::Single:
         SingleSongs();
         break;
     default:
@@ -445,11 +432,11 @@ void frmMain::mnuSongsComponents_Click(int index) {
 
 void frmMain::mnuSortComponents_Click(int index) {
     switch (index) {
-    case 0:
-        SortSongs_Ascending();
+    case SortItem::Ascending:
+        editor_->SortSongs_Ascending();
         break;
-    case 10:
-        SortSongs_Descending();
+    case SortItem::Descending:
+        editor_->SortSongs_Descending();
         break;
     default:
         break;
@@ -457,7 +444,7 @@ void frmMain::mnuSortComponents_Click(int index) {
 }
 
 void frmMain::mnuHelpComponents_Click(int index) {
-    if (index == 0) {
+    if (index == HelpItem::About) {
         ShowAbout(*this);
     }
 }
@@ -465,17 +452,17 @@ void frmMain::mnuHelpComponents_Click(int index) {
 void frmMain::mnuPopUpComponents_Click(int index) {
     // Each pop-up item runs its Edit menu item.
     switch (index) {
-    case 0:
-        mnuEditComponents_Click(0);
+    case PopUpItem::MoveUp:
+        mnuEditComponents_Click(EditItem::Up);
         break;
-    case 10:
-        mnuEditComponents_Click(10);
+    case PopUpItem::MoveDown:
+        mnuEditComponents_Click(EditItem::Down);
         break;
-    case 20:
-        mnuEditComponents_Click(40);
+    case PopUpItem::Remove:
+        mnuEditComponents_Click(EditItem::Remove);
         break;
-    case 30:
-        mnuEditComponents_Click(30);
+    case PopUpItem::Add:
+        mnuEditComponents_Click(EditItem::Add);
         break;
     default:
         break;
@@ -483,20 +470,25 @@ void frmMain::mnuPopUpComponents_Click(int index) {
 }
 
 void frmMain::tbrToolBar_ButtonClick(int position) {
-    // Buttons reach their commands through the menu routers, by position; separators and the
-    // drop-down button itself route nothing.
+    // Buttons reach their commands through the menu routers; separators and the drop-down
+    // button itself route nothing.
     struct Route {
         int position;
         void (frmMain::*router)(int);
         int index;
     };
     static constexpr Route kRoutes[] = {
-        {1, &frmMain::mnuFileComponents_Click, 0},   {2, &frmMain::mnuFileComponents_Click, 10},
-        {3, &frmMain::mnuFileComponents_Click, 20},  {5, &frmMain::mnuEditComponents_Click, 30},
-        {6, &frmMain::mnuEditComponents_Click, 40},  {7, &frmMain::mnuEditComponents_Click, 0},
-        {8, &frmMain::mnuEditComponents_Click, 10},  {9, &frmMain::mnuEditComponents_Click, 70},
-        {11, &frmMain::mnuViewComponents_Click, 0},  {14, &frmMain::mnuEditComponents_Click, 60},
-        {16, &frmMain::mnuFileComponents_Click, 50},
+        {ToolPosition::New, &frmMain::mnuFileComponents_Click, FileItem::New},
+        {ToolPosition::Open, &frmMain::mnuFileComponents_Click, FileItem::Open},
+        {ToolPosition::Save, &frmMain::mnuFileComponents_Click, FileItem::Save},
+        {ToolPosition::Add, &frmMain::mnuEditComponents_Click, EditItem::Add},
+        {ToolPosition::Remove, &frmMain::mnuEditComponents_Click, EditItem::Remove},
+        {ToolPosition::Up, &frmMain::mnuEditComponents_Click, EditItem::Up},
+        {ToolPosition::Down, &frmMain::mnuEditComponents_Click, EditItem::Down},
+        {ToolPosition::Clear, &frmMain::mnuEditComponents_Click, EditItem::Clear},
+        {ToolPosition::ToggleView, &frmMain::mnuViewComponents_Click, ViewItem::ShowPlayer},
+        {ToolPosition::Search, &frmMain::mnuEditComponents_Click, EditItem::Search},
+        {ToolPosition::Exit, &frmMain::mnuFileComponents_Click, FileItem::Close},
     };
     for (const Route& route : kRoutes) {
         if (route.position == position) {
@@ -507,8 +499,9 @@ void frmMain::tbrToolBar_ButtonClick(int position) {
 }
 
 void frmMain::tbrToolBar_ButtonMenuClick(int position) {
+    // The drop-down's items 1..3 stand for Loop, Shuffle and Single.
     if (position >= 1 && position <= 3) {
-        mnuSongsComponents_Click(20 + 10 * position);
+        mnuSongsComponents_Click(SongsItem::Separator + 10 * position);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentState.h"
+#include "EditorView.h"
 #include "EntryList.h"
 #include "FileDialog.h"
 #include "Layout.h"
@@ -9,7 +10,7 @@
 #include "MenuTable.h"
 #include "MessageBox.h"
 #include "Paths.h"
-#include "Random.h"
+#include "PlaylistEditor.h"
 #include "SettingsStore.h"
 
 #include <QMainWindow>
@@ -27,7 +28,6 @@ class QToolButton;
 
 namespace listora {
 
-class EditHistory;
 class FileNameBox;
 class frmSearch;
 class MissingFileCheck;
@@ -53,18 +53,17 @@ struct MenuArray {
     QAction* operator[](int index) const { return items.at(index); }
 };
 
-class frmMain : public QMainWindow, public MainWindowLink {
+// The main window: the widgets, menus and toolbar, the layout, the settings and the routing of
+// every click and key to the editor, which holds the document and its commands.
+class frmMain : public QMainWindow, public MainWindowLink, private EditorView {
     Q_OBJECT
 
 public:
     explicit frmMain(frmMainServices services = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The playlist and its two hidden scratch lists.
-    EntryList lstPlayList;
-    EntryList lstInvisible;
-    EntryList lstSorted{EntryList::Order::Sorted};
-    DocumentState doc;
+    // The document, the playlist and the commands that change them.
+    PlaylistEditor& Editor() { return *editor_; }
 
     // Menus, toolbar and controls.
     MenuArray mnuFileComponents, mnuEditComponents, mnuViewComponents, mnuSongsComponents,
@@ -83,43 +82,15 @@ public:
     QAction* ToolAction(int position) const;
     QAction* DropDownItem(int position) const;
 
-    // Start-up: the document becomes new and empty, then the command-line text, if any, opens.
+    // Start-up: the document becomes new and empty, then the command-line text, if any, opens;
+    // the settings are restored last.
     void Load(const std::string& commandLine);
-
-    // Document commands.
-    void FileNew();
-    void MenuFileOpen();
-    void OpenFile(const std::string& strFile);
-    bool FileSave();
-    bool FileSaveAs();
-    bool CheckOpenChangedFile();
+    // The save prompt, then the settings are written: false when the user cancelled.
     bool CloseProg();
-    bool ReadFile();
-    bool WriteFile();
 
-    // Editing commands.
-    void AddFile();
-    void AddToList(const std::string& strSongFileNames);
-    void RemoveSelected();
-    void ClearList();
-    void MoveSelectedUp();
-    void MoveSelectedDown();
-    void SortSongs_Ascending();
-    void SortSongs_Descending();
-    void RandomizeSongs();
-    // Moves the selected entries to stand before the entry at `row`, as a drag inside the list.
-    void MoveSelectedTo(int row);
-
-    // The undo history of the list's changes; a new document starts a new one.
-    void UndoChange();
-    void RedoChange();
-    EditHistory& History() { return *history_; }
-
-    // The entry playing: intPlayIndex while the player holds its file; -1 for none.
-    int PlayingRow() const;
     // Looks for entries whose local file is missing, away from the window's thread; the list
     // shows them greyed once the answer comes.
-    void CheckMissingFiles();
+    void CheckMissingFiles() override;
     MissingFileCheck& MissingFiles() { return *missingFiles_; }
 
     // Layout, player view, stacking and settings.
@@ -140,8 +111,7 @@ public:
     // Shows the search window modally; it keeps its state between calls.
     void DoSearch();
 
-    // Playback.
-    void PlayFile(int16_t& intIndex);
+    // Play modes.
     void LoopSongs();
     void ShuffleSongs();
     void SingleSongs();
@@ -161,11 +131,11 @@ public:
 
     // What the child windows reach.
     QWidget* MainWindow() override { return this; }
-    EntryList& PlayList() override { return lstPlayList; }
-    DocumentState& Document() override { return doc; }
+    EntryList& PlayList() override { return editor_->lstPlayList; }
+    DocumentState& Document() override { return editor_->doc; }
     bool ViewItemChecked(int16_t index) const override;
-    std::shared_ptr<void> HoldPlayListRefresh() override;
-    int16_t PlayIndex() const { return doc.intPlayIndex; }
+    std::shared_ptr<void> HoldPlayListRefresh() override { return editor_->HoldAppend(); }
+    int16_t PlayIndex() const { return editor_->doc.intPlayIndex; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -181,11 +151,8 @@ private:
     void PlaceDesignGeometry();
     void OnEndOfStream();
     void OnPlayerError();
-    void OnPlayRequested();
     void ShowPopUp(const QPoint& globalPosition);
     bool IsMenuShortcut(const QKeyEvent* event) const;
-    void SetFileNameText(const std::string& text);
-    void ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder);
     double TwipsX(int pixels) const;
     double TwipsY(int pixels) const;
     int PixelsX(double twips) const;
@@ -198,16 +165,15 @@ private:
     void RestoreWindowSizeTwips(double width, double height);
     void RestoreWindowPlace(QPoint place);
     int32_t StoredNumber(const char* key, const std::string& value, int bits);
-    MsgAnswer AskSaveOpenFile();
-    bool SavePromptLetsGoOn();
-    bool LosingLinesAllowed();
-    bool RefuseEmptyList();
-    bool SaveWithDialog();
-    bool WriteOrRestore(const DocumentState& before);
     void OnFileNameBoxDrop(const std::vector<std::string>& paths);
-    void OnPlaylistDrop(const std::vector<std::string>& paths);
-    void ApplyHistory(bool (EditHistory::*step)());
-    bool MarkSaved(bool saved, bool newHistory);
+    DocumentState& doc() { return editor_->doc; }
+
+    // What the editor asks of the window.
+    std::shared_ptr<void> HoldRefresh() override;
+    void ShowFileName(const std::string& text) override;
+    void ShowTitle(const std::string& title) override;
+    void Reveal(int row) override;
+    void PlayingMayHaveChanged() override;
 
     std::unique_ptr<MediaPlayer> player_;
     std::unique_ptr<MessageBoxes> boxes_;
@@ -215,8 +181,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::function<void()> endProgram_;
     PathStyle pathStyle_;
-    std::function<uint64_t()> clock_;
-    RandomSource random_;
+    std::unique_ptr<PlaylistEditor> editor_; // made once the services above are all there
     PlaylistModel* playlistModel_ = nullptr;
     frmSearch* searchWindow_ = nullptr; // made at the first search, a child of this window
     ControlsTwips controls_;
@@ -224,7 +189,6 @@ private:
     double dpiY_ = 96;
     std::vector<QAction*> toolActions_; // by position - 1
     std::vector<QAction*> dropDownItems_;
-    std::unique_ptr<EditHistory> history_;
     MissingFileCheck* missingFiles_ = nullptr; // a child of this window
 };
 

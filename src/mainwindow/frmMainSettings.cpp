@@ -125,31 +125,31 @@ void frmMain::GetRegistrySettings() {
         if (value == kNotFound) {
             store.Set("DefaultPath", DefaultFolder(pathStyle_));
         } else {
-            doc.strDefaultDir = value;
+            doc().strDefaultDir = value;
         }
 
         value = store.Get("LoopMode", kNotFound);
         if (value == kNotFound) {
             store.Set("LoopMode", "0");
-            mnuSongsComponents[30]->setChecked(true);
+            mnuSongsComponents[SongsItem::Loop]->setChecked(true);
         } else {
             int32_t mode = 0;
             try {
                 mode = StoredNumber("LoopMode", value, 16);
             } catch (const RuntimeError&) {
                 // Loop, as for a missing key, so that the close replaces the text.
-                mnuSongsComponents[30]->setChecked(true);
+                mnuSongsComponents[SongsItem::Loop]->setChecked(true);
                 throw;
             }
             switch (mode) {
             case 0:
-                mnuSongsComponents[30]->setChecked(true);
+                mnuSongsComponents[SongsItem::Loop]->setChecked(true);
                 break;
             case 10:
-                mnuSongsComponents[40]->setChecked(true);
+                mnuSongsComponents[SongsItem::Shuffle]->setChecked(true);
                 break;
             case 20:
-                mnuSongsComponents[50]->setChecked(true);
+                mnuSongsComponents[SongsItem::Single]->setChecked(true);
                 break;
             default:
                 break;
@@ -160,11 +160,11 @@ void frmMain::GetRegistrySettings() {
         value = store.Get("AlwaysOnTop", kNotFound);
         if (value == kNotFound) {
             store.Set("AlwaysOnTop", "False");
-            mnuViewComponents[10]->setChecked(false);
+            mnuViewComponents[ViewItem::AlwaysOnTop]->setChecked(false);
         } else if (value == "True") {
-            mnuViewComponents[10]->setChecked(true);
+            mnuViewComponents[ViewItem::AlwaysOnTop]->setChecked(true);
         } else if (value == "False") {
-            mnuViewComponents[10]->setChecked(false);
+            mnuViewComponents[ViewItem::AlwaysOnTop]->setChecked(false);
         }
         ToggleAlwaysOnTop();
     } catch (...) {
@@ -182,16 +182,17 @@ void frmMain::SaveRegistrySettings() {
             store.Set("Width", FormatStoredNumber(static_cast<float>(WindowWidthTwips())));
             store.Set("Height", FormatStoredNumber(static_cast<float>(WindowHeightTwips())));
         }
-        store.Set("DefaultPath", doc.strDefaultDir);
+        store.Set("DefaultPath", doc().strDefaultDir);
         store.Set("Visible", PlayerViewChecked() ? "True" : "False");
-        if (mnuSongsComponents[30]->isChecked()) {
+        if (mnuSongsComponents[SongsItem::Loop]->isChecked()) {
             store.Set("LoopMode", "0");
-        } else if (mnuSongsComponents[40]->isChecked()) {
+        } else if (mnuSongsComponents[SongsItem::Shuffle]->isChecked()) {
             store.Set("LoopMode", "10");
-        } else if (mnuSongsComponents[50]->isChecked()) {
+        } else if (mnuSongsComponents[SongsItem::Single]->isChecked()) {
             store.Set("LoopMode", "20");
         }
-        store.Set("AlwaysOnTop", mnuViewComponents[10]->isChecked() ? "False" : "True");
+        store.Set("AlwaysOnTop",
+                  mnuViewComponents[ViewItem::AlwaysOnTop]->isChecked() ? "False" : "True");
     } catch (...) {
         const RuntimeError error = CaughtError();
         ShowErrorBox(error);

@@ -56,7 +56,7 @@ void frmMain::SetOuterSizeTwips(double width, double height) {
 }
 
 bool frmMain::PlayerViewChecked() const {
-    return mnuViewComponents[0]->isChecked();
+    return mnuViewComponents[ViewItem::ShowPlayer]->isChecked();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
@@ -95,8 +95,8 @@ void frmMain::ApplyControlsGeometry() {
 }
 
 void frmMain::SetPlayerView(bool shown) {
-    mnuViewComponents[0]->setChecked(shown);
-    ToolAction(11)->setChecked(shown);
+    mnuViewComponents[ViewItem::ShowPlayer]->setChecked(shown);
+    ToolAction(ToolPosition::ToggleView)->setChecked(shown);
 }
 
 void frmMain::TogglePlayerView() {
@@ -108,8 +108,8 @@ void frmMain::TogglePlayerView() {
 }
 
 void frmMain::ToggleAlwaysOnTop() {
-    doc.View_OnTop = 10;
-    QAction* item = mnuViewComponents[10];
+    doc().View_OnTop = ViewItem::AlwaysOnTop;
+    QAction* item = mnuViewComponents[ViewItem::AlwaysOnTop];
     const bool onTop = !item->isChecked();
     item->setChecked(onTop);
     SetTopMost(this, onTop);

@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "BoxText.h"
+#include "RuntimeError.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -74,6 +75,11 @@ MsgAnswer QtMessageBoxes::Show(const QString& text, const QString& title, MsgBut
     default:
         return MsgAnswer::Cancel;
     }
+}
+
+void ShowRuntimeError(MessageBoxes& boxes, const RuntimeError& error) {
+    boxes.Show(QString::fromStdString(ErrorBoxText(error)), QString::fromLatin1(kAppTitle),
+               MsgButtons::Ok, MsgIcon::None);
 }
 
 } // namespace listora

@@ -6,6 +6,8 @@ class QWidget;
 
 namespace listora {
 
+class RuntimeError;
+
 enum class MsgButtons { Ok, YesNoCancel, YesNo };
 enum class MsgIcon { None, Warning, Error, Information };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
@@ -18,6 +20,9 @@ public:
     virtual MsgAnswer Show(const QString& text, const QString& title, MsgButtons buttons,
                            MsgIcon icon) = 0;
 };
+
+// The error box of a command: the error's text under the program's title, with an OK button.
+void ShowRuntimeError(MessageBoxes& boxes, const RuntimeError& error);
 
 // The real boxes, owned by a window.
 class QtMessageBoxes final : public MessageBoxes {

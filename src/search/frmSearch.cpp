@@ -268,8 +268,7 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSearch::ShowErrorBox(const RuntimeError& error) {
-    boxes_->Show(QString::fromStdString(ErrorBoxText(error)), QString::fromLatin1(kAppTitle),
-                 MsgButtons::Ok, MsgIcon::None);
+    ShowRuntimeError(*boxes_, error);
 }
 
 } // namespace listora

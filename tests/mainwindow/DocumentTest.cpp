@@ -57,13 +57,13 @@ protected:
         bool operator==(const Flags&) const = default;
     };
     Flags DocFlags() const {
-        const auto& d = window->doc;
+        const auto& d = window->Editor().doc;
         return {d.boolOpenFile, d.boolChanged, d.boolNew, d.boolEmpty};
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> out;
-        for (int i = 0; i < window->lstPlayList.ListCount(); ++i) {
-            out.push_back(window->lstPlayList.List(i));
+        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
+            out.push_back(window->Editor().lstPlayList.List(i));
         }
         return out;
     }
@@ -93,7 +93,7 @@ TEST_F(DocumentTest, StartUpWithoutACommandLineMakesANewEmptyDocument) {
     window->Load("");
     EXPECT_EQ(DocFlags(), (Flags{true, false, true, true}));
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
-    EXPECT_EQ(window->doc.strCurrentFile, "");
+    EXPECT_EQ(window->Editor().doc.strCurrentFile, "");
     EXPECT_TRUE(dialog->CancelError);
     EXPECT_FALSE(player->autoStart);
     EXPECT_TRUE(boxes->shown.empty());
@@ -125,7 +125,7 @@ TEST_F(DocumentTest, AQuotedCommandLinePathFailsWithBothMessagesAndKeepsTheDocum
 
 TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     window->Load("");
-    window->doc.strDefaultDir = "/start/";
+    window->Editor().doc.strDefaultDir = "/start/";
     dialog->FileName = "stale";
     dialog->answers = {listB};
     window->mnuFileComponents[10]->trigger();
@@ -135,7 +135,7 @@ TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     EXPECT_EQ(dialog->shown[0].flags, 0x9000);
     EXPECT_EQ(dialog->shown[0].fileNameBefore, "");
     EXPECT_EQ(dialog->shown[0].initDir, "/start/");
-    EXPECT_EQ(window->doc.strDefaultDir, dir);
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
     EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
     // The old file is unloaded before the new list plays.
     EXPECT_EQ(player->written, (std::vector<std::string>{"", "/music/b1.wav"}));
@@ -150,7 +150,7 @@ TEST_F(DocumentTest, CancelledOpenChangesNothingAndShowsNothing) {
     EXPECT_TRUE(boxes->shown.empty());
     EXPECT_TRUE(player->written.empty());
     EXPECT_EQ(Entries().size(), 2U);
-    EXPECT_EQ(window->doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
@@ -166,10 +166,10 @@ TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
         SCOPED_TRACE(c.path);
         Make(PathStyle::Posix);
         window->Load(listA);
-        window->doc.boolChanged = true; // an edit since the open
+        window->Editor().doc.boolChanged = true; // an edit since the open
         dialog->answers = {c.path};
         boxes->answers = {MsgAnswer::No};
-        window->MenuFileOpen();
+        window->Editor().MenuFileOpen();
         EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a1.mp3", "/music/a2.mp3"}));
         EXPECT_EQ(DocFlags(), (Flags{true, true, false, false}));
         EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
@@ -180,10 +180,10 @@ TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
 
 TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesThere) {
     window->Load("");
-    window->lstPlayList.AddItem("/music/n1.mp3");
-    window->doc.boolEmpty = false;
-    window->doc.boolChanged = true;
-    window->doc.strDefaultDir = "/start/";
+    window->Editor().lstPlayList.AddItem("/music/n1.mp3");
+    window->Editor().doc.boolEmpty = false;
+    window->Editor().doc.boolChanged = true;
+    window->Editor().doc.strDefaultDir = "/start/";
     const std::string target = dir + "new.pls";
     dialog->answers = {target};
     window->mnuFileComponents[20]->trigger();
@@ -197,19 +197,19 @@ TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesThere) {
                                  "\nCashedInfo=1\nVersion=2\n");
     EXPECT_EQ(DocFlags(), (Flags{true, false, false, false}));
     EXPECT_EQ(window->txtFileName->text().toStdString(), target);
-    EXPECT_EQ(window->doc.strDefaultDir, dir);
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
 
     // A second Save writes to the same path without asking.
-    window->lstPlayList.AddItem("/music/n2.mp3");
-    EXPECT_TRUE(window->FileSave());
+    window->Editor().lstPlayList.AddItem("/music/n2.mp3");
+    EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(dialog->shown.size(), 1U);
     EXPECT_NE(ReadBytes(target).find("File2=/music/n2.mp3"), std::string::npos);
 }
 
 TEST_F(DocumentTest, SaveAndSaveAsRefuseAnEmptyDocument) {
     window->Load("");
-    EXPECT_TRUE(window->FileSave());
-    EXPECT_TRUE(window->FileSaveAs());
+    EXPECT_TRUE(window->Editor().FileSave());
+    EXPECT_TRUE(window->Editor().FileSaveAs());
     ASSERT_EQ(boxes->shown.size(), 2U);
     for (const auto& box : boxes->shown) {
         EXPECT_EQ(box.text, "List Is Empty\r\nCan't Save it");
@@ -222,21 +222,21 @@ TEST_F(DocumentTest, SaveAndSaveAsRefuseAnEmptyDocument) {
 TEST_F(DocumentTest, SaveWritesToThePathInTheBoxEvenAfterALaterFailedOpen) {
     window->Load(listA);
     dialog->answers = {dir + "missing.m3u"};
-    window->MenuFileOpen();
+    window->Editor().MenuFileOpen();
     WriteBytes(listA, "overwritten");
-    EXPECT_TRUE(window->FileSave());
+    EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(ReadBytes(listA), "/music/a1.mp3\r\n/music/a2.mp3\r\n");
-    EXPECT_EQ(window->doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, SaveAsAlwaysAsksAndCancelReturnsFalseSilently) {
     window->Load(listA);
-    window->doc.boolChanged = true;
-    EXPECT_FALSE(window->FileSaveAs());
+    window->Editor().doc.boolChanged = true;
+    EXPECT_FALSE(window->Editor().FileSaveAs());
     EXPECT_EQ(dialog->shown.size(), 1U);
     EXPECT_TRUE(dialog->shown[0].save);
     EXPECT_TRUE(boxes->shown.empty());
-    EXPECT_TRUE(window->doc.boolChanged);
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
 }
 
 TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
@@ -246,11 +246,11 @@ TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
         SCOPED_TRACE(target);
         Make(PathStyle::Posix);
         window->Load("");
-        window->lstPlayList.AddItem("/music/x.mp3");
-        window->doc.boolEmpty = false;
-        window->doc.boolChanged = true;
+        window->Editor().lstPlayList.AddItem("/music/x.mp3");
+        window->Editor().doc.boolEmpty = false;
+        window->Editor().doc.boolChanged = true;
         dialog->answers = {target};
-        EXPECT_FALSE(window->FileSave());
+        EXPECT_FALSE(window->Editor().FileSave());
         EXPECT_FALSE(Exists(target));
         ASSERT_EQ(boxes->shown.size(), 1U);
         EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: "));
@@ -270,22 +270,22 @@ TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
 
 TEST_F(DocumentTest, APlainSaveThatFailsKeepsTheDocumentChanged) {
     window->Load(listA);
-    window->doc.boolChanged = true;
+    window->Editor().doc.boolChanged = true;
     QFile::remove(QString::fromStdString(listA));
     QDir().mkpath(QString::fromStdString(listA)); // the target is now a folder
-    EXPECT_FALSE(window->FileSave());
-    EXPECT_TRUE(window->doc.boolChanged);
-    EXPECT_FALSE(window->doc.boolNew);
+    EXPECT_FALSE(window->Editor().FileSave());
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolNew);
     EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
 }
 
 TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
     window->Load("");
-    window->lstPlayList.AddItem("/music/x.mp3");
-    window->doc.boolEmpty = false;
-    window->doc.boolChanged = true;
+    window->Editor().lstPlayList.AddItem("/music/x.mp3");
+    window->Editor().doc.boolEmpty = false;
+    window->Editor().doc.boolChanged = true;
     const std::vector<std::function<void()>> commands = {
-        [&] { window->MenuFileOpen(); }, [&] { window->FileNew(); }, [&] { window->close(); }};
+        [&] { window->Editor().MenuFileOpen(); }, [&] { window->Editor().FileNew(); }, [&] { window->close(); }};
     for (const auto& command : commands) {
         boxes->shown.clear();
         dialog->shown.clear();
@@ -306,9 +306,9 @@ TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
 
 TEST_F(DocumentTest, SavePromptAnswersDecideWhetherNewGoesOn) {
     window->Load(listA);
-    window->doc.boolChanged = true;
+    window->Editor().doc.boolChanged = true;
     boxes->answers = {MsgAnswer::Cancel};
-    window->FileNew();
+    window->Editor().FileNew();
     EXPECT_EQ(Entries().size(), 2U);
 
     boxes->answers = {MsgAnswer::No};
@@ -319,16 +319,16 @@ TEST_F(DocumentTest, SavePromptAnswersDecideWhetherNewGoesOn) {
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
     EXPECT_EQ(player->written, std::vector<std::string>{""});
     EXPECT_EQ(window->windowTitle(), "Listora [a1.mp3]"); // New leaves the title
-    EXPECT_EQ(window->doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, NoPromptWithoutAChange) {
     window->Load(listA);
-    window->FileNew();
+    window->Editor().FileNew();
     window->Load(listA);
     dialog->answers = {listB};
-    window->MenuFileOpen();
-    EXPECT_TRUE(window->CheckOpenChangedFile());
+    window->Editor().MenuFileOpen();
+    EXPECT_TRUE(window->Editor().CheckOpenChangedFile());
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(boxes->shown.empty());
     EXPECT_EQ(programEnds, 1);
@@ -336,9 +336,9 @@ TEST_F(DocumentTest, NoPromptWithoutAChange) {
 
 TEST_F(DocumentTest, ClosingAfterClearWithYesShowsTheEmptyListBoxAndEnds) {
     window->Load(listA);
-    window->lstPlayList.Clear(); // what Clear leaves: changed and empty
-    window->doc.boolChanged = true;
-    window->doc.boolEmpty = true;
+    window->Editor().lstPlayList.Clear(); // what Clear leaves: changed and empty
+    window->Editor().doc.boolChanged = true;
+    window->Editor().doc.boolEmpty = true;
     WriteBytes(listA, "before");
     boxes->answers = {MsgAnswer::Yes};
     EXPECT_TRUE(window->close());
@@ -365,14 +365,14 @@ TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(listB)),
                    QUrl::fromLocalFile(QString::fromStdString(listA)),
                    QUrl::fromLocalFile(QString::fromStdString(dir + "c.m3u"))});
-    window->doc.strDefaultDir = "/kept/";
+    window->Editor().doc.strDefaultDir = "/kept/";
     drop(&files);
     EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
     EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
-    EXPECT_EQ(window->doc.strDefaultDir, "/kept/");
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/kept/");
     EXPECT_TRUE(boxes->shown.empty());
 
-    window->doc.boolChanged = true;
+    window->Editor().doc.boolChanged = true;
     boxes->answers = {MsgAnswer::Cancel};
     drop(&files);
     EXPECT_EQ(boxes->shown.size(), 1U);
@@ -417,8 +417,8 @@ TEST_F(DocumentTest, AnLfPlaylistWithRelativeEntriesOpensWithFullPathsAndSavesBa
     EXPECT_EQ(tipAt(1), dir + "Album/CD2/02.mp3");
 
     // Sorted descending, the title goes with its entry; the save keeps LF and relative paths.
-    window->SortSongs_Descending();
-    EXPECT_TRUE(window->FileSave());
+    window->Editor().SortSongs_Descending();
+    EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(ReadBytes(album), "#EXTM3U\nCD2/02.mp3\n#EXTINF:61,Artist - One\n01.mp3\n");
     EXPECT_TRUE(boxes->shown.empty());
 
@@ -426,7 +426,7 @@ TEST_F(DocumentTest, AnLfPlaylistWithRelativeEntriesOpensWithFullPathsAndSavesBa
     QDir().mkpath(QString::fromStdString(dir + "Other"));
     const std::string sibling = dir + "Other/copy.pls";
     dialog->answers = {sibling};
-    EXPECT_TRUE(window->FileSaveAs());
+    EXPECT_TRUE(window->Editor().FileSaveAs());
     EXPECT_EQ(ReadBytes(sibling), "[playlist]\nFile1=../Album/CD2/02.mp3\n"
                                   "File2=../Album/01.mp3\nTitle2=Artist - One\nLength2=61\n"
                                   "NumberOfEntries= 2 \nCashedInfo=1\nVersion=2\n");
@@ -439,11 +439,11 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     WriteBytes(pls, bytes);
     window->Load(pls);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"http://radio.example/live", "/music/b.mp3"}));
-    window->doc.boolChanged = true;
+    window->Editor().doc.boolChanged = true;
 
     // No: nothing is written and the document stays changed; closing stops.
     boxes->answers = {MsgAnswer::No};
-    EXPECT_FALSE(window->FileSave());
+    EXPECT_FALSE(window->Editor().FileSave());
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_EQ(boxes->shown[0].text,
               "2 lines of this playlist that Listora does not keep will be lost. Save anyway?");
@@ -451,7 +451,7 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(ReadBytes(pls), bytes);
-    EXPECT_TRUE(window->doc.boolChanged);
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
     boxes->answers = {MsgAnswer::Yes, MsgAnswer::No};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(programEnds, 0);
@@ -460,17 +460,17 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     // Save As elsewhere loses nothing of that file: no question.
     boxes->shown.clear();
     dialog->answers = {dir + "elsewhere.pls"};
-    EXPECT_TRUE(window->FileSaveAs());
+    EXPECT_TRUE(window->Editor().FileSaveAs());
     EXPECT_TRUE(boxes->shown.empty());
 
     // Back over the first file: asked again; Yes saves, and a second save asks nothing.
     dialog->answers = {pls};
     boxes->answers = {MsgAnswer::Yes};
-    EXPECT_TRUE(window->FileSaveAs());
+    EXPECT_TRUE(window->Editor().FileSaveAs());
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_EQ(ReadBytes(pls), "[playlist]\r\nFile1=http://radio.example/live\r\n"
                               "File2=/music/b.mp3\r\nNumberOfEntries= 2 \r\nCashedInfo=1\r\n"
                               "Version=2\r\n");
-    EXPECT_TRUE(window->FileSave());
+    EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(boxes->shown.size(), 1U);
 }

@@ -45,14 +45,14 @@ public:
 
     void Fill(std::initializer_list<const char*> entries) {
         for (const char* e : entries) {
-            window->lstPlayList.AddItem(e);
+            window->Editor().lstPlayList.AddItem(e);
         }
     }
 
     std::vector<int> SelectedIndexes() const {
         std::vector<int> out;
-        for (int i = 0; i < window->lstPlayList.ListCount(); ++i) {
-            if (window->lstPlayList.Selected(i)) {
+        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
+            if (window->Editor().lstPlayList.Selected(i)) {
                 out.push_back(i);
             }
         }

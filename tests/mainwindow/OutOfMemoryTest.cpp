@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, AnAllocationFailureInACommandShowsErrorSevenAndTheProgram
         SCOPED_TRACE(c.command);
         Make(PathStyle::Posix);
         Fill({"/a.mp3"});
-        window->doc.boolEmpty = false;
+        window->Editor().doc.boolEmpty = false;
         dialog->outOfMemory = true;
         settings->outOfMemory = true;
         c.run();
@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, AnAllocationFailureInACommandShowsErrorSevenAndTheProgram
         dialog->outOfMemory = false;
         dialog->answers = {"/b.mp3"};
         window->mnuEditComponents[30]->trigger();
-        EXPECT_EQ(window->lstPlayList.ListCount(), 2);
+        EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 2);
         EXPECT_EQ(boxes->shown.size(), 1U);
     }
 }

@@ -8,10 +8,10 @@ using namespace listora::test;
 
 TEST_F(MainWindowTest, PlayFileSelectsOnlyThePlayedEntryStartsItAndNamesItInTheTitle) {
     Fill({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\c.mp3"});
-    window->lstPlayList.Selected(0, true);
-    window->lstPlayList.Selected(2, true);
+    window->Editor().lstPlayList.Selected(0, true);
+    window->Editor().lstPlayList.Selected(2, true);
     int16_t index = 1;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{1});
     EXPECT_EQ(player->FileName(), "C:\\Music\\b.mp3");
     EXPECT_EQ(player->started, std::vector<std::string>{"C:\\Music\\b.mp3"});
@@ -21,23 +21,23 @@ TEST_F(MainWindowTest, PlayFileSelectsOnlyThePlayedEntryStartsItAndNamesItInTheT
 
 TEST_F(MainWindowTest, PlayFileWithOneSelectedEntryClearsOnlyTheFocusedOne) {
     Fill({"C:\\a.mp3", "C:\\b.mp3", "C:\\c.mp3"});
-    window->lstPlayList.MoveCaret(0); // focus on 0, selection on 1
-    window->lstPlayList.Selected(1, true);
+    window->Editor().lstPlayList.MoveCaret(0); // focus on 0, selection on 1
+    window->Editor().lstPlayList.Selected(1, true);
     int16_t index = 2;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     EXPECT_EQ(SelectedIndexes(), (std::vector<int>{1, 2}));
 
-    window->lstPlayList.MoveCaret(1); // one entry selected with the focus on it
-    window->lstPlayList.Selected(2, false);
+    window->Editor().lstPlayList.MoveCaret(1); // one entry selected with the focus on it
+    window->Editor().lstPlayList.Selected(2, false);
     index = 0;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
 }
 
 TEST_F(MainWindowTest, PlayFilePastTheEndPlaysEntryZeroAndResetsTheCallersIndex) {
     Fill({"C:\\a.mp3", "C:\\b.mp3"});
     int16_t index = 5;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(player->FileName(), "C:\\a.mp3");
     EXPECT_EQ(window->PlayIndex(), 0);
@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, PlayFilePastTheEndPlaysEntryZeroAndResetsTheCallersIndex)
 TEST_F(MainWindowTest, PlayFileOnAnEmptyListChangesNothing) {
     window->setWindowTitle("Listora [x.mp3]");
     int16_t index = 0;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     EXPECT_TRUE(player->written.empty());
     EXPECT_EQ(window->windowTitle(), "Listora [x.mp3]");
     EXPECT_TRUE(boxes->shown.empty());
@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, PlayFileWhenThePlayerIsNotReadySelectsButDoesNotStart) {
     Fill({"C:\\a.mp3", "C:\\b.mp3"});
     player->readyState = 1;
     int16_t index = 1;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     EXPECT_TRUE(player->started.empty());
     EXPECT_EQ(window->windowTitle(), "Listora");
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{1});
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, TitleUsesTheTextAfterTheLastSeparatorOfTheHostStyle) {
         Make(c.style);
         Fill({c.entry});
         int16_t index = 0;
-        window->PlayFile(index);
+        window->Editor().PlayFile(index);
         EXPECT_EQ(window->windowTitle().toStdString(), c.title);
     }
 }
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, TitleUsesTheTextAfterTheLastSeparatorOfTheHostStyle) {
 TEST_F(MainWindowTest, PlayFileWithANegativeIndexShowsTheErrorBox) {
     Fill({"C:\\a.mp3"});
     int16_t index = -1;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 381\r\nDescription : "));
     EXPECT_EQ(boxes->shown[0].title, "Listora 1.4");
@@ -125,17 +125,17 @@ TEST_F(MainWindowTest, EndOfStreamFollowsTheCheckedMode) {
         SCOPED_TRACE(c.name);
         Make(PathStyle::Windows);
         for (int i = 0; i < c.count; ++i) {
-            window->lstPlayList.AddItem("C:\\" + std::to_string(i));
+            window->Editor().lstPlayList.AddItem("C:\\" + std::to_string(i));
         }
         if (c.mode) {
             (window.get()->*c.mode)();
         }
         if (c.count > 0 && c.playing < c.count) {
             int16_t index = c.playing;
-            window->PlayFile(index);
+            window->Editor().PlayFile(index);
         } else {
             // An index beyond the list arises when entries were removed after playing.
-            window->doc.intPlayIndex = c.playing;
+            window->Editor().doc.intPlayIndex = c.playing;
         }
         player->written.clear();
         emit player->EndOfStream(0);
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, ShuffleReseedsBeforeEachDrawAndPicksEveryEntry) {
     for (int i = 0; i < 200; ++i) {
         emit player->EndOfStream(0);
         seen.insert(player->FileName());
-        EXPECT_EQ(window->lstPlayList.List(window->PlayIndex()), player->FileName());
+        EXPECT_EQ(window->Editor().lstPlayList.List(window->PlayIndex()), player->FileName());
     }
     EXPECT_EQ(clockTicks, 200U); // the clock was read once per draw
     EXPECT_EQ(seen.size(), 4U);
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, ShuffleReseedsBeforeEachDrawAndPicksEveryEntry) {
 TEST_F(MainWindowTest, PlayerErrorShowsDescriptionAndFileName) {
     Fill({"C:\\bad.mp3"});
     int16_t index = 0;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     player->errorDescription = "Could not determine type of stream.";
     emit player->Error();
     ASSERT_EQ(boxes->shown.size(), 1U);
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, EnterSpaceAndDoubleClickPlayTheFocusedEntryUnlessAltIsHel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
-        window->lstPlayList.MoveCaret(2);
+        window->Editor().lstPlayList.MoveCaret(2);
         player->started.clear();
         QTest::keyClick(view, c.key, c.modifiers);
         EXPECT_EQ(player->started.size(), c.plays ? 1U : 0U);
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, EnterSpaceAndDoubleClickPlayTheFocusedEntryUnlessAltIsHel
     player->started.clear();
     const QPoint second = view->visualRect(view->model()->index(1, 0)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
-    EXPECT_EQ(window->lstPlayList.ListIndex(), 1);
+    EXPECT_EQ(window->Editor().lstPlayList.ListIndex(), 1);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(player->started, std::vector<std::string>{"C:\\b.mp3"});
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{1});

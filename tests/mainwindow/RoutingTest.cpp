@@ -30,10 +30,10 @@ TEST_F(MainWindowTest, RightPressShowsThePopUpWithSelectionItemsEnabledBySelecti
     QTest::mousePress(view->viewport(), Qt::RightButton, {}, second);
     EXPECT_TRUE(window->mnuPopUp->isVisible());
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, true}));
-    EXPECT_EQ(window->lstPlayList.SelCount(), 0); // the press selects nothing
+    EXPECT_EQ(window->Editor().lstPlayList.SelCount(), 0); // the press selects nothing
     window->mnuPopUp->hide();
 
-    window->lstPlayList.Selected(0, true);
+    window->Editor().lstPlayList.Selected(0, true);
     QTest::mousePress(view->viewport(), Qt::RightButton, {}, second);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
@@ -85,10 +85,10 @@ const std::map<std::string, Effect>& Effects() {
           }}},
         {"Save",
          {[](T& t) {
-              t.window->lstPlayList.AddItem("/a.mp3");
-              t.window->doc.boolEmpty = false;
-              t.window->doc.boolNew = false;
-              t.window->doc.fileNameText = TempPlaylist();
+              t.window->Editor().lstPlayList.AddItem("/a.mp3");
+              t.window->Editor().doc.boolEmpty = false;
+              t.window->Editor().doc.boolNew = false;
+              t.window->Editor().doc.fileNameText = TempPlaylist();
               QFile::remove(QString::fromStdString(TempPlaylist()));
           },
           [](T& t) {
@@ -96,21 +96,21 @@ const std::map<std::string, Effect>& Effects() {
                      QFile::exists(QString::fromStdString(TempPlaylist()));
           }}},
         {"SaveAs",
-         {[](T& t) { t.window->doc.boolEmpty = false; },
+         {[](T& t) { t.window->Editor().doc.boolEmpty = false; },
           [](T& t) { return t.dialog->shown.size() == 1 && t.dialog->shown[0].save; }}},
         {"Close", {[](T&) {}, [](T& t) { return t.programEnds == 1; }}},
         {"Up",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->lstPlayList.Selected(1, true);
+              t.window->Editor().lstPlayList.Selected(1, true);
           },
-          [](T& t) { return t.window->lstPlayList.List(0) == "/b" && t.window->doc.boolChanged; }}},
+          [](T& t) { return t.window->Editor().lstPlayList.List(0) == "/b" && t.window->Editor().doc.boolChanged; }}},
         {"Down",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->lstPlayList.Selected(0, true);
+              t.window->Editor().lstPlayList.Selected(0, true);
           },
-          [](T& t) { return t.window->lstPlayList.List(0) == "/b" && t.window->doc.boolChanged; }}},
+          [](T& t) { return t.window->Editor().lstPlayList.List(0) == "/b" && t.window->Editor().doc.boolChanged; }}},
         {"Add",
          {[](T&) {},
           [](T& t) {
@@ -119,10 +119,10 @@ const std::map<std::string, Effect>& Effects() {
         {"Remove",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->lstPlayList.Selected(0, true);
+              t.window->Editor().lstPlayList.Selected(0, true);
           },
           [](T& t) {
-              return t.window->lstPlayList.ListCount() == 1 && t.window->doc.boolChanged;
+              return t.window->Editor().lstPlayList.ListCount() == 1 && t.window->Editor().doc.boolChanged;
           }}},
         {"Search",
          {[](T&) { CloseModalWhenUp(); },
@@ -130,8 +130,8 @@ const std::map<std::string, Effect>& Effects() {
         {"Clear",
          {[](T& t) { t.Fill({"/a"}); },
           [](T& t) {
-              return t.window->lstPlayList.ListCount() == 0 && t.window->doc.boolEmpty &&
-                     t.window->doc.boolChanged;
+              return t.window->Editor().lstPlayList.ListCount() == 0 && t.window->Editor().doc.boolEmpty &&
+                     t.window->Editor().doc.boolChanged;
           }}},
         {"PlayerView",
          {[](T&) {}, [](T& t) { return t.window->mnuViewComponents[0]->isChecked(); }}},
@@ -139,9 +139,9 @@ const std::map<std::string, Effect>& Effects() {
         {"Randomize",
          {[](T& t) {
               t.Fill({"/a"});
-              t.window->doc.boolEmpty = false;
+              t.window->Editor().doc.boolEmpty = false;
           },
-          [](T& t) { return t.window->doc.boolChanged && t.player->FileName() == "/a"; }}},
+          [](T& t) { return t.window->Editor().doc.boolChanged && t.player->FileName() == "/a"; }}},
         {"Loop", {[](T&) {}, [](T& t) { return t.window->mnuSongsComponents[30]->isChecked(); }}},
         {"Shuffle",
          {[](T&) {}, [](T& t) { return t.window->mnuSongsComponents[40]->isChecked(); }}},
@@ -149,40 +149,40 @@ const std::map<std::string, Effect>& Effects() {
         {"Ascending",
          {[](T& t) {
               t.Fill({"/b", "/A"});
-              t.window->doc.boolEmpty = false;
+              t.window->Editor().doc.boolEmpty = false;
           },
-          [](T& t) { return t.window->lstPlayList.List(0) == "/A" && t.window->doc.boolChanged; }}},
+          [](T& t) { return t.window->Editor().lstPlayList.List(0) == "/A" && t.window->Editor().doc.boolChanged; }}},
         {"Descending",
          {[](T& t) {
               t.Fill({"/A", "/b"});
-              t.window->doc.boolEmpty = false;
+              t.window->Editor().doc.boolEmpty = false;
           },
-          [](T& t) { return t.window->lstPlayList.List(0) == "/b" && t.window->doc.boolChanged; }}},
+          [](T& t) { return t.window->Editor().lstPlayList.List(0) == "/b" && t.window->Editor().doc.boolChanged; }}},
         {"About",
          {[](T&) { CloseModalWhenUp(); }, [](T&) { return gModalTitle == "About Listora 1.4"; }}},
         {"Undo",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->lstPlayList.Selected(1, true);
-              t.window->MoveSelectedUp();
+              t.window->Editor().lstPlayList.Selected(1, true);
+              t.window->Editor().MoveSelectedUp();
           },
           [](T& t) {
-              return t.window->lstPlayList.List(0) == "/a" && t.window->History().CanRedo();
+              return t.window->Editor().lstPlayList.List(0) == "/a" && t.window->Editor().History().CanRedo();
           }}},
         {"Redo",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->lstPlayList.Selected(1, true);
-              t.window->MoveSelectedUp();
-              t.window->UndoChange();
+              t.window->Editor().lstPlayList.Selected(1, true);
+              t.window->Editor().MoveSelectedUp();
+              t.window->Editor().UndoChange();
           },
           [](T& t) {
-              return t.window->lstPlayList.List(0) == "/b" && t.window->History().CanUndo();
+              return t.window->Editor().lstPlayList.List(0) == "/b" && t.window->Editor().History().CanUndo();
           }}},
         {"Nothing",
          {[](T& t) { t.Fill({"/a"}); },
           [](T& t) {
-              return t.window->lstPlayList.ListCount() == 1 && !t.window->doc.boolChanged &&
+              return t.window->Editor().lstPlayList.ListCount() == 1 && !t.window->Editor().doc.boolChanged &&
                      t.dialog->shown.empty() && t.boxes->shown.empty() && t.programEnds == 0;
           }}},
     };

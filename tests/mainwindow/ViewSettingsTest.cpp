@@ -123,9 +123,9 @@ TEST_F(ResizingTest, TogglePlayerViewMovesCheckButtonWidthAndVisibilityTogether)
 }
 
 TEST_F(MainWindowTest, AlwaysOnTopTogglesTheWindowsAboveStateAndResetsViewOnTop) {
-    window->doc.View_OnTop = 3;
+    window->Editor().doc.View_OnTop = 3;
     window->mnuViewComponents[10]->trigger();
-    EXPECT_EQ(window->doc.View_OnTop, 10);
+    EXPECT_EQ(window->Editor().doc.View_OnTop, 10);
     EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     window->ToggleAlwaysOnTop();
@@ -193,7 +193,7 @@ TEST_F(SettingsTest, FirstRunWritesAllEightKeysWithTheirDefaults) {
     EXPECT_TRUE(window->mnuSongsComponents[30]->isChecked());
     EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(window->doc.strDefaultDir, ""); // a written default is not taken
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, ""); // a written default is not taken
 }
 
 TEST_F(SettingsTest, StoredValuesAreRestored) {
@@ -210,7 +210,7 @@ TEST_F(SettingsTest, StoredValuesAreRestored) {
     EXPECT_EQ(window->OuterWidthTwips(), 9000);
     EXPECT_EQ(window->OuterHeightTwips(), 6000);
     EXPECT_EQ(window->pos(), QPoint(100, 100));
-    EXPECT_EQ(window->doc.strDefaultDir, "/music/");
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/music/");
     EXPECT_TRUE(window->mnuSongsComponents[50]->isChecked());
     EXPECT_FALSE(window->mnuSongsComponents[30]->isChecked());
     EXPECT_FALSE(window->mnuViewComponents[10]->isChecked()); // "True" means not on top
@@ -232,7 +232,7 @@ TEST_F(SettingsTest, ANumberOutOfRangeShowsTheErrorBoxAndSkipsTheRest) {
     Start({{"Left", "32768"}, {"DefaultPath", "/music/"}, {"LoopMode", "10"}});
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
-    EXPECT_EQ(window->doc.strDefaultDir, "");
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "");
     EXPECT_FALSE(window->mnuSongsComponents[40]->isChecked());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
@@ -243,7 +243,7 @@ TEST_F(SettingsTest, ANumberOutOfRangeShowsTheErrorBoxAndSkipsTheRest) {
 
 TEST_F(SettingsTest, ClosingWritesTheStateAndAMinimizedWindowKeepsItsStoredGeometry) {
     Start({{"Width", "9000"}, {"Height", "6000"}, {"Top", "1500"}, {"Left", "3000"}});
-    window->doc.strDefaultDir = "/lists/";
+    window->Editor().doc.strDefaultDir = "/lists/";
     window->ShuffleSongs();
     window->ToggleAlwaysOnTop(); // first run put it on top; now off
     window->showMinimized();

@@ -25,8 +25,8 @@ class AddDropTest : public MainWindowTest {
 protected:
     std::vector<std::string> Entries() const {
         std::vector<std::string> out;
-        for (int i = 0; i < window->lstPlayList.ListCount(); ++i) {
-            out.push_back(window->lstPlayList.List(i));
+        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
+            out.push_back(window->Editor().lstPlayList.List(i));
         }
         return out;
     }
@@ -46,10 +46,10 @@ protected:
 
 TEST_F(AddDropTest, AddSetsUpTheDialogAppendsTheChosenFileAndPlaysIt) {
     Fill({"C:\\x.mp3"});
-    window->doc.strDefaultDir = "C:\\Old\\";
+    window->Editor().doc.strDefaultDir = "C:\\Old\\";
     dialog->FileName = "stale";
     dialog->answers = {"C:\\Music\\a.mp3"};
-    window->AddFile();
+    window->Editor().AddFile();
     ASSERT_EQ(dialog->shown.size(), 1U);
     EXPECT_FALSE(dialog->shown[0].save);
     EXPECT_EQ(dialog->shown[0].filter, kAddFilter);
@@ -57,9 +57,9 @@ TEST_F(AddDropTest, AddSetsUpTheDialogAppendsTheChosenFileAndPlaysIt) {
     EXPECT_EQ(dialog->shown[0].fileNameBefore, "");
     EXPECT_EQ(dialog->shown[0].initDir, "C:\\Old\\");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\x.mp3", "C:\\Music\\a.mp3"}));
-    EXPECT_EQ(window->doc.strDefaultDir, "C:\\Music\\");
-    EXPECT_TRUE(window->doc.boolChanged);
-    EXPECT_FALSE(window->doc.boolEmpty);
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "C:\\Music\\");
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolEmpty);
     EXPECT_EQ(player->started, std::vector<std::string>{"C:\\Music\\a.mp3"});
     EXPECT_EQ(window->PlayIndex(), 1);
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{1});
@@ -67,7 +67,7 @@ TEST_F(AddDropTest, AddSetsUpTheDialogAppendsTheChosenFileAndPlaysIt) {
     EXPECT_TRUE(boxes->shown.empty());
 
     // The next Add opens where the last one took its file.
-    window->AddFile();
+    window->Editor().AddFile();
     ASSERT_EQ(dialog->shown.size(), 2U);
     EXPECT_EQ(dialog->shown[1].initDir, "C:\\Music\\");
 }
@@ -98,7 +98,7 @@ TEST_F(AddDropTest, SeveralFilesJoinTheirFolderWithOneSeparatorAndTheLastPlays) 
         std::vector<std::string> expected{"kept"};
         expected.insert(expected.end(), c.added.begin(), c.added.end());
         EXPECT_EQ(Entries(), expected);
-        EXPECT_EQ(window->doc.strDefaultDir, c.folder);
+        EXPECT_EQ(window->Editor().doc.strDefaultDir, c.folder);
         EXPECT_EQ(player->started, std::vector<std::string>{c.added.back()});
         EXPECT_EQ(window->PlayIndex(), int(expected.size()) - 1);
     }
@@ -107,14 +107,14 @@ TEST_F(AddDropTest, SeveralFilesJoinTheirFolderWithOneSeparatorAndTheLastPlays) 
 TEST_F(AddDropTest, CancelledAddChangesNothingAndShowsNothing) {
     window->Load(""); // switches the dialog's cancel error on
     Fill({"C:\\x.mp3"});
-    window->doc.strDefaultDir = "C:\\Old\\";
-    window->doc.intPlayIndex = 0;
+    window->Editor().doc.strDefaultDir = "C:\\Old\\";
+    window->Editor().doc.intPlayIndex = 0;
     window->tbrToolBar_ButtonClick(5);
     EXPECT_EQ(dialog->shown.size(), 1U);
     EXPECT_EQ(Entries(), std::vector<std::string>{"C:\\x.mp3"});
-    EXPECT_FALSE(window->doc.boolChanged);
-    EXPECT_TRUE(window->doc.boolEmpty);
-    EXPECT_EQ(window->doc.strDefaultDir, "C:\\Old\\");
+    EXPECT_FALSE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().doc.boolEmpty);
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "C:\\Old\\");
     EXPECT_TRUE(player->written.empty());
     EXPECT_TRUE(boxes->shown.empty());
 }
@@ -126,27 +126,27 @@ TEST_F(AddDropTest, AnAddPastTheLimitKeepsWhatFittedShowsTheErrorAndPlaysTheLast
         answer += '\0' + std::to_string(i);
     }
     dialog->answers = {answer};
-    window->AddFile();
-    EXPECT_EQ(window->lstPlayList.ListCount(), EntryList::kMaxEntries);
+    window->Editor().AddFile();
+    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), EntryList::kMaxEntries);
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
     EXPECT_EQ(player->started, std::vector<std::string>{"/m/32766"});
     EXPECT_EQ(window->PlayIndex(), 32766);
-    EXPECT_TRUE(window->doc.boolChanged);
-    EXPECT_FALSE(window->doc.boolEmpty);
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolEmpty);
 }
 
 TEST_F(AddDropTest, DroppedFilesAreAppendedInOrderAndTheLastPlaysOtherDataDoesNothing) {
     Make(PathStyle::Posix);
     Fill({"/old.mp3"});
-    window->doc.strDefaultDir = "/kept/";
+    window->Editor().doc.strDefaultDir = "/kept/";
 
     QMimeData text;
     text.setText(QStringLiteral("/a.mp3"));
     EXPECT_FALSE(Drop(&text));
     EXPECT_EQ(Entries(), std::vector<std::string>{"/old.mp3"});
-    EXPECT_FALSE(window->doc.boolChanged);
-    EXPECT_TRUE(window->doc.boolEmpty);
+    EXPECT_FALSE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().doc.boolEmpty);
     EXPECT_TRUE(player->written.empty());
 
     QMimeData files;
@@ -159,9 +159,9 @@ TEST_F(AddDropTest, DroppedFilesAreAppendedInOrderAndTheLastPlaysOtherDataDoesNo
     EXPECT_EQ(player->started, std::vector<std::string>{"/z/c.mp3"});
     EXPECT_EQ(window->PlayIndex(), 3);
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{3});
-    EXPECT_TRUE(window->doc.boolChanged);
-    EXPECT_FALSE(window->doc.boolEmpty);
-    EXPECT_EQ(window->doc.strDefaultDir, "/kept/");
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolEmpty);
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/kept/");
     EXPECT_TRUE(boxes->shown.empty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(AddDropTest, NamesWithLineBreaksAreRefusedAndNamedAndTheOthersAdded) {
     const auto choose = [this](std::string answer) {
         return [this, answer] {
             dialog->answers = {answer};
-            window->AddFile();
+            window->Editor().AddFile();
         };
     };
     const auto drop = [this](QStringList paths) {
@@ -217,16 +217,16 @@ TEST_F(AddDropTest, NamesWithLineBreaksAreRefusedAndNamedAndTheOthersAdded) {
 TEST_F(AddDropTest, ADropThatFillsTheListKeepsPlaysAndMarksChangedWhatFitted) {
     Make(PathStyle::Posix);
     for (int i = 0; i < EntryList::kMaxEntries - 2; ++i) {
-        window->lstPlayList.AddItem("/e/" + std::to_string(i));
+        window->Editor().lstPlayList.AddItem("/e/" + std::to_string(i));
     }
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile("/d/a.mp3"), QUrl::fromLocalFile("/d/b.mp3"),
                    QUrl::fromLocalFile("/d/c.mp3")});
     EXPECT_TRUE(Drop(&files));
-    EXPECT_EQ(window->lstPlayList.ListCount(), EntryList::kMaxEntries);
-    EXPECT_EQ(window->lstPlayList.List(EntryList::kMaxEntries - 1), "/d/b.mp3");
-    EXPECT_TRUE(window->doc.boolChanged); // closing or New now asks to save
-    EXPECT_FALSE(window->doc.boolEmpty);
+    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), EntryList::kMaxEntries);
+    EXPECT_EQ(window->Editor().lstPlayList.List(EntryList::kMaxEntries - 1), "/d/b.mp3");
+    EXPECT_TRUE(window->Editor().doc.boolChanged); // closing or New now asks to save
+    EXPECT_FALSE(window->Editor().doc.boolEmpty);
     EXPECT_EQ(player->started, std::vector<std::string>{"/d/b.mp3"});
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));

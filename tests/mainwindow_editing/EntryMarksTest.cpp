@@ -25,7 +25,7 @@ protected:
     // The rows drawn bold with a picture.
     std::vector<int> PlayingRows() const {
         std::vector<int> rows;
-        for (int row = 0; row < window->lstPlayList.ListCount(); ++row) {
+        for (int row = 0; row < window->Editor().lstPlayList.ListCount(); ++row) {
             const bool bold = Data(row, Qt::FontRole).value<QFont>().bold();
             const bool picture = !Data(row, Qt::DecorationRole).value<QIcon>().isNull();
             EXPECT_EQ(bold, picture) << row;
@@ -59,7 +59,7 @@ TEST_F(EntryMarksTest, ThePlayingEntryIsMarkedWhereverItGoes) {
     Fill({"c", "a", "b"});
     EXPECT_TRUE(PlayingRows().empty());
     int16_t first = 0;
-    window->PlayFile(first);
+    window->Editor().PlayFile(first);
     EXPECT_EQ(PlayingRows(), std::vector<int>{0});
 
     window->mnuEditComponents[10]->trigger(); // Down: c goes below a
@@ -72,10 +72,10 @@ TEST_F(EntryMarksTest, ThePlayingEntryIsMarkedWhereverItGoes) {
     window->mnuEditComponents[90]->trigger(); // c a b
     EXPECT_EQ(PlayingRows(), std::vector<int>{1});
 
-    window->lstPlayList.Selected(1, true);
+    window->Editor().lstPlayList.Selected(1, true);
     window->mnuEditComponents[70]->trigger(); // Clear empties the player
     window->mnuEditComponents[90]->trigger();
-    EXPECT_EQ(window->lstPlayList.ListCount(), 3);
+    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 3);
     EXPECT_TRUE(PlayingRows().empty());
 }
 

@@ -38,21 +38,21 @@ TEST_F(MainWindowTest, RemoveTakesTheSelectedEntriesOutAndKeepsThePlayerInStep) 
     for (const RemoveCase& c : kRemoves) {
         SCOPED_TRACE(c.name);
         Make(PathStyle::Windows);
-        LoadEntries(window->lstPlayList, c.entries);
+        LoadEntries(window->Editor().lstPlayList, c.entries);
         int16_t playing = c.playing;
-        window->PlayFile(playing);
-        for (int i = 0; i < window->lstPlayList.ListCount(); ++i) {
+        window->Editor().PlayFile(playing);
+        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
             const bool selected =
                 std::find(c.selected.begin(), c.selected.end(), i) != c.selected.end();
-            window->lstPlayList.Selected(i, selected);
+            window->Editor().lstPlayList.Selected(i, selected);
         }
-        window->doc.boolEmpty = false;
+        window->Editor().doc.boolEmpty = false;
         player->written.clear();
         player->started.clear();
 
-        window->RemoveSelected();
+        window->Editor().RemoveSelected();
 
-        EXPECT_EQ(EntriesText(window->lstPlayList), c.after);
+        EXPECT_EQ(EntriesText(window->Editor().lstPlayList), c.after);
         EXPECT_EQ(player->written, c.written);
         std::vector<std::string> started;
         std::copy_if(c.written.begin(), c.written.end(), std::back_inserter(started),
@@ -60,32 +60,32 @@ TEST_F(MainWindowTest, RemoveTakesTheSelectedEntriesOutAndKeepsThePlayerInStep) 
         EXPECT_EQ(player->started, started);
         EXPECT_EQ(window->PlayIndex(), c.playIndex);
         // Remove itself marks nothing; the routing does.
-        EXPECT_FALSE(window->doc.boolChanged);
-        EXPECT_FALSE(window->doc.boolEmpty);
+        EXPECT_FALSE(window->Editor().doc.boolChanged);
+        EXPECT_FALSE(window->Editor().doc.boolEmpty);
         EXPECT_TRUE(boxes->shown.empty());
     }
 }
 
 TEST_F(MainWindowTest, ClearEmptiesListAndPlayerAndMarksTheDocumentChangedAndEmpty) {
-    LoadEntries(window->lstPlayList, "A [B] C");
+    LoadEntries(window->Editor().lstPlayList, "A [B] C");
     int16_t playing = 1;
-    window->PlayFile(playing);
-    window->doc.boolEmpty = false;
-    window->doc.strDefaultDir = "C:\\Dir\\";
+    window->Editor().PlayFile(playing);
+    window->Editor().doc.boolEmpty = false;
+    window->Editor().doc.strDefaultDir = "C:\\Dir\\";
     window->mnuEditComponents[70]->trigger();
-    EXPECT_EQ(window->lstPlayList.ListCount(), 0);
+    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 0);
     EXPECT_EQ(player->FileName(), "");
-    EXPECT_TRUE(window->doc.boolChanged);
-    EXPECT_TRUE(window->doc.boolEmpty);
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().doc.boolEmpty);
     EXPECT_EQ(window->PlayIndex(), 1);
-    EXPECT_EQ(window->doc.strDefaultDir, "C:\\Dir\\");
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "C:\\Dir\\");
 
     // An empty list is cleared all the same.
-    window->doc.boolChanged = false;
-    window->doc.boolEmpty = false;
+    window->Editor().doc.boolChanged = false;
+    window->Editor().doc.boolEmpty = false;
     player->written.clear();
     window->tbrToolBar_ButtonClick(9);
     EXPECT_EQ(player->written, std::vector<std::string>{""});
-    EXPECT_TRUE(window->doc.boolChanged);
-    EXPECT_TRUE(window->doc.boolEmpty);
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().doc.boolEmpty);
 }

@@ -68,38 +68,38 @@ TEST_F(MainWindowTest, EditingItemsRunTheirCommandsAndUpDownRemoveMarkTheDocumen
     for (const RouteCase& c : kRoutes) {
         SCOPED_TRACE(c.name);
         Make(PathStyle::Windows);
-        LoadEntries(window->lstPlayList, c.before);
-        window->doc.boolEmpty = false;
+        LoadEntries(window->Editor().lstPlayList, c.before);
+        window->Editor().doc.boolEmpty = false;
         dialog->answers = {"C:\\z.mp3"};
         c.click(*window);
-        EXPECT_EQ(EntriesText(window->lstPlayList), c.after);
-        EXPECT_TRUE(window->doc.boolChanged);
+        EXPECT_EQ(EntriesText(window->Editor().lstPlayList), c.after);
+        EXPECT_TRUE(window->Editor().doc.boolChanged);
     }
 }
 
 TEST_F(MainWindowTest, MovesAndRemoveKeepThePlayIndexOnThePlayingEntry) {
-    LoadEntries(window->lstPlayList, "A B C D E");
+    LoadEntries(window->Editor().lstPlayList, "A B C D E");
     int16_t playing = 0;
-    window->PlayFile(playing);
-    window->lstPlayList.Selected(0, false);
-    window->lstPlayList.Selected(1, true);
-    window->MoveSelectedUp();
-    EXPECT_EQ(EntriesText(window->lstPlayList), "[B] A C D E");
+    window->Editor().PlayFile(playing);
+    window->Editor().lstPlayList.Selected(0, false);
+    window->Editor().lstPlayList.Selected(1, true);
+    window->Editor().MoveSelectedUp();
+    EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "[B] A C D E");
     EXPECT_EQ(window->PlayIndex(), 1);
-    window->MoveSelectedDown();
-    window->MoveSelectedDown();
-    EXPECT_EQ(EntriesText(window->lstPlayList), "A C [B] D E");
+    window->Editor().MoveSelectedDown();
+    window->Editor().MoveSelectedDown();
+    EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "A C [B] D E");
     EXPECT_EQ(window->PlayIndex(), 0);
     // The moves themselves mark nothing: the menu, pop-up and toolbar routing does.
-    EXPECT_FALSE(window->doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolChanged);
 
     playing = 3; // D
-    window->PlayFile(playing);
-    for (int i = 0; i < window->lstPlayList.ListCount(); ++i) {
-        window->lstPlayList.Selected(i, i < 2);
+    window->Editor().PlayFile(playing);
+    for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
+        window->Editor().lstPlayList.Selected(i, i < 2);
     }
-    window->RemoveSelected();
-    EXPECT_EQ(EntriesText(window->lstPlayList), "B [D] E");
+    window->Editor().RemoveSelected();
+    EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "B [D] E");
     EXPECT_EQ(window->PlayIndex(), 1);
     EXPECT_EQ(player->FileName(), "D");
 }
@@ -114,17 +114,17 @@ TEST_F(MainWindowTest, SortsAndRandomizeMarkTheDocumentChangedOnlyWhenItIsNotEmp
         for (const bool empty : {false, true}) {
             SCOPED_TRACE("command " + std::to_string(command) + (empty ? ", empty" : ""));
             Make(PathStyle::Windows);
-            LoadEntries(window->lstPlayList, "b [D] a c a");
-            window->doc.boolEmpty = empty;
-            const std::vector<std::string> before = SortedTexts(window->lstPlayList);
+            LoadEntries(window->Editor().lstPlayList, "b [D] a c a");
+            window->Editor().doc.boolEmpty = empty;
+            const std::vector<std::string> before = SortedTexts(window->Editor().lstPlayList);
             commands[command](*window);
-            EXPECT_EQ(window->doc.boolChanged, !empty);
-            EXPECT_EQ(window->doc.boolEmpty, empty);
-            EXPECT_EQ(SortedTexts(window->lstPlayList), before);
+            EXPECT_EQ(window->Editor().doc.boolChanged, !empty);
+            EXPECT_EQ(window->Editor().doc.boolEmpty, empty);
+            EXPECT_EQ(SortedTexts(window->Editor().lstPlayList), before);
             EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
-            EXPECT_EQ(player->started, std::vector<std::string>{window->lstPlayList.List(0)});
+            EXPECT_EQ(player->started, std::vector<std::string>{window->Editor().lstPlayList.List(0)});
             EXPECT_EQ(window->PlayIndex(), 0);
-            EXPECT_EQ(window->lstSorted.ListCount(), 0);
+            EXPECT_EQ(window->Editor().lstSorted.ListCount(), 0);
         }
     }
 }
@@ -133,12 +133,12 @@ TEST_F(MainWindowTest, SortsAndRandomizeOfAnEmptyListPlayNothing) {
     for (const bool empty : {true, false}) {
         SCOPED_TRACE(empty ? "document empty" : "every entry removed");
         Make(PathStyle::Windows);
-        window->doc.boolEmpty = empty;
+        window->Editor().doc.boolEmpty = empty;
         window->mnuSortComponents[0]->trigger();
         window->mnuSortComponents[10]->trigger();
         window->mnuSongsComponents[10]->trigger();
-        EXPECT_EQ(window->lstPlayList.ListCount(), 0);
-        EXPECT_EQ(window->doc.boolChanged, !empty);
+        EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 0);
+        EXPECT_EQ(window->Editor().doc.boolChanged, !empty);
         EXPECT_TRUE(player->written.empty());
         EXPECT_TRUE(boxes->shown.empty());
     }

@@ -23,8 +23,8 @@ namespace {
 class UndoTest : public MainWindowTest {
 public:
     void Open(const char* entries) {
-        LoadEntries(window->lstPlayList, entries);
-        DocumentState& doc = window->doc;
+        LoadEntries(window->Editor().lstPlayList, entries);
+        DocumentState& doc = window->Editor().doc;
         doc.boolEmpty = false;
         doc.boolNew = false;
         doc.boolChanged = false;
@@ -32,7 +32,7 @@ public:
         player->SetFileName("C");
     }
 
-    std::string Text() const { return EntriesText(window->lstPlayList); }
+    std::string Text() const { return EntriesText(window->Editor().lstPlayList); }
 
     // Drops the list's own dragged entries on the entry at `row`, in its upper or lower half.
     void DropOnRow(int row, bool lowerHalf) {
@@ -63,8 +63,8 @@ void Search(frmMain& w) {
         w.PlayList().AddItem("C:\\found\\1.mp3");
         w.PlayList().AddItem("C:\\found\\2.mp3");
     }
-    w.doc.boolChanged = true;
-    w.doc.boolEmpty = false;
+    w.Editor().doc.boolChanged = true;
+    w.Editor().doc.boolEmpty = false;
 }
 
 } // namespace
@@ -97,22 +97,22 @@ TEST_F(UndoTest, EachCommandIsUndoneAndRedoneWithSelectionAndChangedFlag) {
         EXPECT_FALSE(window->mnuEditComponents[90]->isEnabled());
         c.run(*this, *window);
         const std::string after = Text();
-        const bool emptyAfter = window->doc.boolEmpty;
+        const bool emptyAfter = window->Editor().doc.boolEmpty;
         ASSERT_NE(after, "h [B] C d [E] f g a");
-        EXPECT_TRUE(window->doc.boolChanged);
+        EXPECT_TRUE(window->Editor().doc.boolChanged);
         EXPECT_TRUE(window->mnuEditComponents[90]->isEnabled());
         EXPECT_FALSE(window->mnuEditComponents[100]->isEnabled());
         for (int round = 0; round < 2; ++round) {
             Undo();
             EXPECT_EQ(Text(), "h [B] C d [E] f g a");
-            EXPECT_FALSE(window->doc.boolChanged);
-            EXPECT_FALSE(window->doc.boolEmpty);
+            EXPECT_FALSE(window->Editor().doc.boolChanged);
+            EXPECT_FALSE(window->Editor().doc.boolEmpty);
             EXPECT_FALSE(window->mnuEditComponents[90]->isEnabled());
             EXPECT_TRUE(window->mnuEditComponents[100]->isEnabled());
             Redo();
             EXPECT_EQ(Text(), after);
-            EXPECT_TRUE(window->doc.boolChanged);
-            EXPECT_EQ(window->doc.boolEmpty, emptyAfter);
+            EXPECT_TRUE(window->Editor().doc.boolChanged);
+            EXPECT_EQ(window->Editor().doc.boolEmpty, emptyAfter);
         }
     }
 }
@@ -125,8 +125,8 @@ TEST_F(UndoTest, ThePlayIndexFollowsItsEntryThroughUndoAndRedo) {
     ASSERT_EQ(player->FileName(), "d");
     Undo();
     EXPECT_EQ(Text(), "[B] a C d");
-    EXPECT_EQ(window->doc.intPlayIndex, 3);
-    EXPECT_EQ(window->PlayingRow(), 3);
+    EXPECT_EQ(window->Editor().doc.intPlayIndex, 3);
+    EXPECT_EQ(window->Editor().PlayingRow(), 3);
 
     // Undoing the Add of the playing entry takes it out: the player is emptied.
     dialog->answers = {"C:\\new.mp3"};
@@ -145,37 +145,37 @@ TEST_F(UndoTest, SaveMarksTheCleanPointAndNewOpenAndSaveAsStartAgain) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("/m/b.mp3\r\n/m/a.mp3\r\n");
     file.close();
-    window->OpenFile(path);
-    ASSERT_EQ(window->lstPlayList.ListCount(), 2);
-    EXPECT_FALSE(window->History().CanUndo());
+    window->Editor().OpenFile(path);
+    ASSERT_EQ(window->Editor().lstPlayList.ListCount(), 2);
+    EXPECT_FALSE(window->Editor().History().CanUndo());
 
     window->mnuSortComponents[0]->trigger();
     window->mnuEditComponents[30]->trigger(); // Add, cancelled: no step
     window->mnuFileComponents[20]->trigger(); // Save
-    EXPECT_FALSE(window->doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolChanged);
     Undo();
-    EXPECT_EQ(EntriesText(window->lstPlayList), "[/m/b.mp3] /m/a.mp3");
-    EXPECT_TRUE(window->doc.boolChanged);
+    EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "[/m/b.mp3] /m/a.mp3");
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
     boxes->answers = {MsgAnswer::Cancel};
     EXPECT_FALSE(window->CloseProg()); // the prompt came and Cancel kept the program
     EXPECT_EQ(boxes->shown.size(), 1u);
     Redo();
-    EXPECT_FALSE(window->doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolChanged);
     EXPECT_TRUE(window->CloseProg());
     EXPECT_EQ(boxes->shown.size(), 1u);
 
     dialog->answers = {MakeTempDir("undo").toStdString() + "/other.m3u"};
     window->mnuFileComponents[30]->trigger(); // Save As
-    EXPECT_FALSE(window->History().CanUndo());
-    EXPECT_FALSE(window->History().CanRedo());
+    EXPECT_FALSE(window->Editor().History().CanUndo());
+    EXPECT_FALSE(window->Editor().History().CanRedo());
 
     window->mnuEditComponents[70]->trigger();
     boxes->answers = {MsgAnswer::No};
     window->mnuFileComponents[0]->trigger(); // New
-    EXPECT_FALSE(window->History().CanUndo());
+    EXPECT_FALSE(window->Editor().History().CanUndo());
     window->mnuEditComponents[70]->trigger();
-    window->OpenFile(path);
-    EXPECT_FALSE(window->History().CanUndo());
+    window->Editor().OpenFile(path);
+    EXPECT_FALSE(window->Editor().History().CanUndo());
 }
 
 TEST_F(UndoTest, TheDeleteKeyRemovesTheSelectedEntriesAsEditRemoveDoes) {
@@ -187,14 +187,14 @@ TEST_F(UndoTest, TheDeleteKeyRemovesTheSelectedEntriesAsEditRemoveDoes) {
     EXPECT_EQ(Text(), "a [B] C [d]");
     QTest::keyClick(window->lstPlayListView, Qt::Key_Delete);
     EXPECT_EQ(Text(), "a [C]"); // the playing entry stays selected, as after Remove
-    EXPECT_TRUE(window->doc.boolChanged);
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
     QTest::keyClick(window->lstPlayListView, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Text(), "a [B] C [d]");
 }
 
 TEST_F(UndoTest, DraggingARunMovesItAsOneStepAndThePlayingEntryPlaysOn) {
     Open("a [B] [C] d e f");
-    window->doc.intPlayIndex = 3;
+    window->Editor().doc.intPlayIndex = 3;
     player->SetFileName("d");
     const size_t starts = player->started.size();
     window->show();
@@ -202,8 +202,8 @@ TEST_F(UndoTest, DraggingARunMovesItAsOneStepAndThePlayingEntryPlaysOn) {
 
     DropOnRow(4, true); // below e
     EXPECT_EQ(Text(), "a d e [B] [C] f");
-    EXPECT_TRUE(window->doc.boolChanged);
-    EXPECT_EQ(window->doc.intPlayIndex, 1);
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_EQ(window->Editor().doc.intPlayIndex, 1);
     EXPECT_EQ(player->FileName(), "d");
     EXPECT_EQ(player->started.size(), starts);
 
@@ -213,8 +213,8 @@ TEST_F(UndoTest, DraggingARunMovesItAsOneStepAndThePlayingEntryPlaysOn) {
     EXPECT_EQ(Text(), "a d e [B] [C] f");
     Undo();
     EXPECT_EQ(Text(), "a [B] [C] d e f");
-    EXPECT_EQ(window->doc.intPlayIndex, 3);
-    EXPECT_FALSE(window->doc.boolChanged);
+    EXPECT_EQ(window->Editor().doc.intPlayIndex, 3);
+    EXPECT_FALSE(window->Editor().doc.boolChanged);
 }
 
 TEST_F(UndoTest, ClearUndoneAndSavedWritesThePlaylistAsItWas) {
@@ -228,14 +228,14 @@ TEST_F(UndoTest, ClearUndoneAndSavedWritesThePlaylistAsItWas) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(original);
     file.close();
-    window->OpenFile(path);
-    ASSERT_EQ(window->lstPlayList.ListCount(), 3);
+    window->Editor().OpenFile(path);
+    ASSERT_EQ(window->Editor().lstPlayList.ListCount(), 3);
 
     window->mnuSortComponents[10]->trigger();
     window->mnuEditComponents[70]->trigger();
     Undo();
     Undo();
-    EXPECT_FALSE(window->doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolChanged);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)); // changed meanwhile
     file.close();
     window->mnuFileComponents[20]->trigger();

@@ -44,7 +44,7 @@ protected:
 
     void Show(int entries) {
         for (int i = 0; i < entries; ++i) {
-            window->lstPlayList.AddItem("/music/" + std::to_string(i) + ".mp3");
+            window->Editor().lstPlayList.AddItem("/music/" + std::to_string(i) + ".mp3");
         }
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -59,7 +59,7 @@ protected:
 
     // The view shows the list's entries, selection marks and caret, row for row.
     void ExpectViewMatchesList() const {
-        const EntryList& list = window->lstPlayList;
+        const EntryList& list = window->Editor().lstPlayList;
         const QAbstractItemModel* model = view()->model();
         ASSERT_EQ(model->rowCount(), list.ListCount());
         const QItemSelectionModel* selection = view()->selectionModel();
@@ -92,18 +92,18 @@ TEST_F(ViewFollowsTest, EditsDeepInALongListKeepTheFirstVisibleRow) {
         {"Drop at the end, nothing played",
          [](frmMain& w) {
              const auto hold = w.HoldPlayListRefresh();
-             w.lstPlayList.AddItem("/music/new.mp3");
+             w.Editor().lstPlayList.AddItem("/music/new.mp3");
          }},
     };
     Show(500);
     int16_t playing = 0;
-    window->PlayFile(playing);
+    window->Editor().PlayFile(playing);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const int selected : SelectedIndexes()) {
-            window->lstPlayList.Selected(selected, false);
+            window->Editor().lstPlayList.Selected(selected, false);
         }
-        window->lstPlayList.Selected(489, true);
+        window->Editor().lstPlayList.Selected(489, true);
         view()->scrollTo(view()->model()->index(480, 0), QAbstractItemView::PositionAtTop);
         const int first = FirstVisibleRow();
         ASSERT_GE(first, 470);
@@ -120,7 +120,7 @@ TEST_F(ViewFollowsTest, TheEntryThatStartsPlayingComesIntoView) {
     Show(500);
     window->LoopSongs();
     int16_t index = 300;
-    window->PlayFile(index);
+    window->Editor().PlayFile(index);
     EXPECT_TRUE(RowVisible(300));
     view()->scrollToTop();
     ASSERT_FALSE(RowVisible(301));
@@ -136,14 +136,14 @@ TEST_F(ViewFollowsTest, TheEntryThatStartsPlayingComesIntoView) {
 // model reports them in a way every view can follow.
 TEST_F(ViewFollowsTest, EveryKindOfChangeLeavesTheViewShowingTheList) {
     Show(20);
-    EntryList& list = window->lstPlayList;
+    EntryList& list = window->Editor().lstPlayList;
     const std::function<void()> steps[] = {
         [&] { list.AddItem("/music/front.mp3", 0); },
         [&] { list.Selected(3, true); },
         [&] { list.RemoveItem(5); },
         [&] { window->mnuEditComponents[10]->trigger(); }, // Move Down
         [&] { window->mnuEditComponents[40]->trigger(); }, // Remove
-        [&] { window->SortSongs_Descending(); },
+        [&] { window->Editor().SortSongs_Descending(); },
         [&] {
             const auto hold = window->HoldPlayListRefresh();
             list.RemoveItem(0);
@@ -151,7 +151,7 @@ TEST_F(ViewFollowsTest, EveryKindOfChangeLeavesTheViewShowingTheList) {
             list.AddItem("/music/b.mp3");
             list.Selected(4, true);
         },
-        [&] { window->RandomizeSongs(); },
+        [&] { window->Editor().RandomizeSongs(); },
         [&] { list.Clear(); },
         [&] { list.AddItem("/music/only.mp3"); },
     };

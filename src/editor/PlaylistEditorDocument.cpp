@@ -1,14 +1,13 @@
-// The main window's document commands: start-up, New, Open, Save, Save As, the save prompt and
-// closing.
-#include "frmMain.h"
+// The document commands: start-up, New, Open, Save, Save As and the save prompt.
+#include "PlaylistEditor.h"
 
 #include "EditHistory.h"
-#include "FileNameBox.h"
+#include "EditorView.h"
+#include "FileDialog.h"
+#include "MediaPlayer.h"
+#include "MessageBox.h"
 #include "PlaylistFormat.h"
-#include "PlaylistModel.h"
 #include "RuntimeError.h"
-
-#include <QCloseEvent>
 
 namespace listora {
 
@@ -29,36 +28,38 @@ bool IsCancel(const RuntimeError& error) {
 
 } // namespace
 
-void frmMain::Load(const std::string& commandLine) {
-    try {
-        doc.boolEmpty = true;
-        doc.boolOpenFile = true;
-        doc.boolNew = true;
-        doc.boolChanged = false;
-        SetFileNameText("Untitled");
-        dialog_->CancelError = true;
-        player_->SetAutoStart(false);
-        doc.strCurrentFile = commandLine;
-        if (!doc.strCurrentFile.empty()) {
-            OpenFile(doc.strCurrentFile);
-        }
-        GetRegistrySettings();
-    } catch (...) {
-        ShowErrorBox(CaughtError());
+PlaylistEditor::PlaylistEditor(EditorServices services, EditorView& view)
+    : player_(services.player), boxes_(services.boxes), dialog_(services.dialog),
+      pathStyle_(services.pathStyle), clock_(std::move(services.clock)), view_(view),
+      history_(std::make_unique<EditHistory>(lstPlayList, doc)) {}
+
+PlaylistEditor::~PlaylistEditor() = default;
+
+void PlaylistEditor::Start(const std::string& commandLine) {
+    doc.boolEmpty = true;
+    doc.boolOpenFile = true;
+    doc.boolNew = true;
+    doc.boolChanged = false;
+    SetFileNameText("Untitled");
+    dialog_.CancelError = true;
+    player_.SetAutoStart(false);
+    doc.strCurrentFile = commandLine;
+    if (!doc.strCurrentFile.empty()) {
+        OpenFile(doc.strCurrentFile);
     }
 }
 
-void frmMain::SetFileNameText(const std::string& text) {
+void PlaylistEditor::SetFileNameText(const std::string& text) {
     doc.fileNameText = text;
-    txtFileName->setText(EntryText(text));
+    view_.ShowFileName(text);
 }
 
-MsgAnswer frmMain::AskSaveOpenFile() {
-    return boxes_->Show(QStringLiteral("Save Open File?"), QStringLiteral("Save?"),
-                        MsgButtons::YesNoCancel, MsgIcon::Warning);
+MsgAnswer PlaylistEditor::AskSaveOpenFile() {
+    return boxes_.Show(QStringLiteral("Save Open File?"), QStringLiteral("Save?"),
+                       MsgButtons::YesNoCancel, MsgIcon::Warning);
 }
 
-bool frmMain::SavePromptLetsGoOn() {
+bool PlaylistEditor::CheckOpenChangedFile() {
     if (!(doc.boolOpenFile && doc.boolChanged)) {
         return true;
     }
@@ -72,30 +73,9 @@ bool frmMain::SavePromptLetsGoOn() {
     }
 }
 
-bool frmMain::CheckOpenChangedFile() {
-    return SavePromptLetsGoOn();
-}
-
-bool frmMain::CloseProg() {
-    if (!SavePromptLetsGoOn()) {
-        return false;
-    }
-    SaveRegistrySettings();
-    return true;
-}
-
-void frmMain::closeEvent(QCloseEvent* event) {
-    if (!CloseProg()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    endProgram_();
-}
-
-void frmMain::FileNew() {
+void PlaylistEditor::FileNew() {
     try {
-        if (!SavePromptLetsGoOn()) {
+        if (!CheckOpenChangedFile()) {
             return;
         }
         doc.boolNew = true;
@@ -107,25 +87,25 @@ void frmMain::FileNew() {
         doc.lostLines = 0;
         history_->Reset();
         SetFileNameText("Untitled");
-        player_->SetFileName("");
+        player_.SetFileName("");
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
 }
 
-void frmMain::MenuFileOpen() {
+void PlaylistEditor::MenuFileOpen() {
     try {
-        if (!SavePromptLetsGoOn()) {
+        if (!CheckOpenChangedFile()) {
             return;
         }
-        dialog_->Filter = kOpenFilter;
-        dialog_->Flags = FileDialog::kFileMustExist | FileDialog::kNoReadOnlyReturn;
-        dialog_->FileName.clear();
-        dialog_->InitDir = doc.strDefaultDir;
-        dialog_->ShowOpen();
-        doc.strCurrentFile = dialog_->FileName;
+        dialog_.Filter = kOpenFilter;
+        dialog_.Flags = FileDialog::kFileMustExist | FileDialog::kNoReadOnlyReturn;
+        dialog_.FileName.clear();
+        dialog_.InitDir = doc.strDefaultDir;
+        dialog_.ShowOpen();
+        doc.strCurrentFile = dialog_.FileName;
         doc.strDefaultDir = FolderOf(doc.strCurrentFile, pathStyle_);
-        player_->SetFileName("");
+        player_.SetFileName("");
         OpenFile(doc.strCurrentFile);
     } catch (...) {
         const RuntimeError error = CaughtError();
@@ -135,7 +115,7 @@ void frmMain::MenuFileOpen() {
     }
 }
 
-void frmMain::OpenFile(const std::string& strFile) {
+void PlaylistEditor::OpenFile(const std::string& strFile) {
     doc.strCurrentFile = strFile;
     if (ReadFile()) {
         doc.intPlayIndex = 0;
@@ -146,14 +126,14 @@ void frmMain::OpenFile(const std::string& strFile) {
         doc.boolOpenFile = true;
         SetFileNameText(doc.strCurrentFile);
         history_->Reset();
-        CheckMissingFiles();
+        view_.CheckMissingFiles();
     } else {
-        boxes_->Show(QStringLiteral("Error Opening File ") + EntryText(doc.strCurrentFile),
-                     QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
+        boxes_.Show(QStringLiteral("Error Opening File ") + EntryText(doc.strCurrentFile),
+                    QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
     }
 }
 
-bool frmMain::ReadFile() {
+bool PlaylistEditor::ReadFile() {
     try {
         std::optional<ParsedPlaylist> parsed = ReadPlaylist(doc.strCurrentFile, pathStyle_);
         if (!parsed) {
@@ -164,7 +144,7 @@ bool frmMain::ReadFile() {
             throw RuntimeError(ErrorNumber::Overflow, "The playlist has more than 32767 entries: " +
                                                           std::to_string(parsed->entries.size()));
         }
-        PlaylistModel::Batch batch(*playlistModel_);
+        const std::shared_ptr<void> hold = view_.HoldRefresh();
         lstPlayList.Clear();
         doc.form = parsed->form;
         doc.lostLines = parsed->refused;
@@ -177,7 +157,7 @@ bool frmMain::ReadFile() {
     }
 }
 
-bool frmMain::WriteFile() {
+bool PlaylistEditor::WriteFile() {
     try {
         // Known before the write: the save replaces the file by a new one.
         const bool overLostLines =
@@ -196,34 +176,34 @@ bool frmMain::WriteFile() {
     }
 }
 
-bool frmMain::LosingLinesAllowed() {
+bool PlaylistEditor::LosingLinesAllowed() {
     const QString text = doc.lostLines == 1
                              ? QStringLiteral("1 line of this playlist that Listora does not keep "
                                               "will be lost. Save anyway?")
                              : QStringLiteral("%1 lines of this playlist that Listora does not "
                                               "keep will be lost. Save anyway?")
                                    .arg(doc.lostLines);
-    return boxes_->Show(text, QString::fromLatin1(kAppTitle), MsgButtons::YesNo,
-                        MsgIcon::Warning) == MsgAnswer::Yes;
+    return boxes_.Show(text, QString::fromLatin1(kAppTitle), MsgButtons::YesNo, MsgIcon::Warning) ==
+           MsgAnswer::Yes;
 }
 
-bool frmMain::RefuseEmptyList() {
+bool PlaylistEditor::RefuseEmptyList() {
     if (!doc.boolEmpty) {
         return false;
     }
-    boxes_->Show(QStringLiteral("List Is Empty\r\nCan't Save it"), QString::fromLatin1(kAppTitle),
-                 MsgButtons::Ok, MsgIcon::Error);
+    boxes_.Show(QStringLiteral("List Is Empty\r\nCan't Save it"), QString::fromLatin1(kAppTitle),
+                MsgButtons::Ok, MsgIcon::Error);
     return true;
 }
 
-bool frmMain::SaveWithDialog() {
-    dialog_->Filter = kSaveFilter;
-    dialog_->Flags = FileDialog::kOverwritePrompt;
-    dialog_->FileName.clear();
-    dialog_->InitDir = doc.strDefaultDir;
-    dialog_->ShowSave();
+bool PlaylistEditor::SaveWithDialog() {
+    dialog_.Filter = kSaveFilter;
+    dialog_.Flags = FileDialog::kOverwritePrompt;
+    dialog_.FileName.clear();
+    dialog_.InitDir = doc.strDefaultDir;
+    dialog_.ShowSave();
     const DocumentState before = doc;
-    doc.strCurrentFile = dialog_->FileName;
+    doc.strCurrentFile = dialog_.FileName;
     doc.strDefaultDir = FolderOf(doc.strCurrentFile, pathStyle_);
     SetFileNameText(doc.strCurrentFile);
     doc.boolChanged = false;
@@ -231,7 +211,7 @@ bool frmMain::SaveWithDialog() {
     return WriteOrRestore(before);
 }
 
-bool frmMain::WriteOrRestore(const DocumentState& before) {
+bool PlaylistEditor::WriteOrRestore(const DocumentState& before) {
     if (WriteFile()) {
         return true;
     }
@@ -243,7 +223,7 @@ bool frmMain::WriteOrRestore(const DocumentState& before) {
     return false;
 }
 
-bool frmMain::FileSave() {
+bool PlaylistEditor::FileSave() {
     try {
         if (RefuseEmptyList()) {
             return true;
@@ -265,7 +245,7 @@ bool frmMain::FileSave() {
     }
 }
 
-bool frmMain::FileSaveAs() {
+bool PlaylistEditor::FileSaveAs() {
     try {
         if (RefuseEmptyList()) {
             return true;
@@ -277,16 +257,6 @@ bool frmMain::FileSaveAs() {
             ShowErrorBox(error);
         }
         return false;
-    }
-}
-
-void frmMain::OnFileNameBoxDrop(const std::vector<std::string>& paths) {
-    try {
-        if (CheckOpenChangedFile()) {
-            OpenFile(paths.front());
-        }
-    } catch (...) {
-        ShowErrorBox(CaughtError());
     }
 }
 

@@ -1,11 +1,13 @@
-// The main window's editing commands: Add, the drop on the list, Remove, Clear, Up, Down, the two
-// sorts and Randomize.
-#include "frmMain.h"
+// The editing commands: Add, the drop on the list, Remove, Clear, Up, Down, the two sorts,
+// Randomize and the drag inside the list.
+#include "PlaylistEditor.h"
 
 #include "EditHistory.h"
+#include "EditorView.h"
+#include "FileDialog.h"
 #include "LineBreaks.h"
 #include "ListRebuild.h"
-#include "PlaylistModel.h"
+#include "MediaPlayer.h"
 #include "RuntimeError.h"
 
 #include <optional>
@@ -31,22 +33,22 @@ constexpr int32_t kAddFlags = FileDialog::kNoChangeDir | FileDialog::kAllowMulti
 
 } // namespace
 
-void frmMain::AddFile() {
+void PlaylistEditor::AddFile() {
     try {
-        dialog_->Filter = kAddFilter;
-        dialog_->Flags = kAddFlags;
-        dialog_->FileName.clear();
-        dialog_->InitDir = doc.strDefaultDir;
-        dialog_->ShowOpen();
+        dialog_.Filter = kAddFilter;
+        dialog_.Flags = kAddFlags;
+        dialog_.FileName.clear();
+        dialog_.InitDir = doc.strDefaultDir;
+        dialog_.ShowOpen();
         EditHistory::Before before = history_->Note();
         doc.boolChanged = true;
-        AddToList(dialog_->FileName);
+        AddToList(dialog_.FileName);
         doc.boolChanged = true;
         doc.boolEmpty = false;
         doc.intPlayIndex = lstPlayList.NewIndex();
         PlayFile(doc.intPlayIndex);
         history_->RecordAppend(std::move(before));
-        CheckMissingFiles();
+        view_.CheckMissingFiles();
     } catch (...) {
         const RuntimeError error = CaughtError();
         if (error.Number() != ErrorNumber::Cancel) {
@@ -55,9 +57,9 @@ void frmMain::AddFile() {
     }
 }
 
-void frmMain::AddToList(const std::string& strSongFileNames) {
+void PlaylistEditor::AddToList(const std::string& strSongFileNames) {
     try {
-        PlaylistModel::Batch batch(*playlistModel_);
+        const std::shared_ptr<void> hold = view_.HoldRefresh();
         RefusedNames refused;
         const size_t firstNul = strSongFileNames.find('\0');
         if (firstNul == std::string::npos) {
@@ -94,14 +96,14 @@ void frmMain::AddToList(const std::string& strSongFileNames) {
     }
 }
 
-void frmMain::OnPlaylistDrop(const std::vector<std::string>& paths) {
+void PlaylistEditor::AddDropped(const std::vector<std::string>& paths) {
     EditHistory::Before before = history_->Note();
     // Whatever entered the list stays, plays and marks the document changed, also when a name
     // was refused or the list filled up; the failure is shown after that.
     bool added = false;
     std::optional<RuntimeError> failure;
     try {
-        PlaylistModel::Batch batch(*playlistModel_);
+        const std::shared_ptr<void> hold = view_.HoldRefresh();
         RefusedNames refused;
         for (const std::string& path : paths) {
             if (refused.Admit(path)) {
@@ -123,22 +125,22 @@ void frmMain::OnPlaylistDrop(const std::vector<std::string>& paths) {
         ShowErrorBox(*failure);
     }
     history_->RecordAppend(std::move(before));
-    CheckMissingFiles();
+    view_.CheckMissingFiles();
 }
 
-void frmMain::RemoveSelected() {
+void PlaylistEditor::RemoveSelected() {
     try {
         if (lstPlayList.SelCount() == 0 || lstPlayList.ListCount() == 0) {
             return;
         }
-        PlaylistModel::Batch batch(*playlistModel_);
+        const std::shared_ptr<void> hold = view_.HoldRefresh();
         EditHistory::Before before = history_->NoteRemoving(false);
         // The playing entry is the one play started on, known by its position; other entries
         // with the same text are other entries.
         int playing = PlayingRow();
         const RemovalPlan plan = PlanRemoval(lstPlayList, playing);
         if (plan.playingRemoved) {
-            player_->SetFileName("");
+            player_.SetFileName("");
             playing = -1;
             if (plan.successor >= 0) {
                 // Played while the list still holds every entry: the position is the old one.
@@ -152,18 +154,18 @@ void frmMain::RemoveSelected() {
         history_->RecordRemoval(std::move(before), std::move(removed));
         if (plan.successor >= 0) {
             // The successor started at its old position; show it where it stands now.
-            playlistModel_->Reveal(doc.intPlayIndex);
+            view_.Reveal(doc.intPlayIndex);
         }
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
 }
 
-void frmMain::ClearList() {
+void PlaylistEditor::ClearList() {
     try {
         EditHistory::Before before = history_->NoteRemoving(true);
         Entries removed = lstPlayList.TakeAll();
-        player_->SetFileName("");
+        player_.SetFileName("");
         doc.boolChanged = true;
         doc.boolEmpty = true;
         history_->RecordRemoval(std::move(before), std::move(removed));
@@ -172,37 +174,37 @@ void frmMain::ClearList() {
     }
 }
 
-void frmMain::MoveSelectedUp() {
+// Up, Down and the drag: the selected entries move, the playing entry keeps playing.
+bool PlaylistEditor::MoveRecorded(const std::function<std::vector<int>()>& move) {
     try {
-        PlaylistModel::Batch batch(*playlistModel_);
+        const std::shared_ptr<void> hold = view_.HoldRefresh();
         EditHistory::Before before = history_->Note();
-        history_->RecordReorder(std::move(before),
-                                MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex));
+        history_->RecordReorder(std::move(before), move());
+        return true;
     } catch (...) {
         ShowErrorBox(CaughtError());
+        return false;
     }
 }
 
-void frmMain::MoveSelectedDown() {
-    try {
-        PlaylistModel::Batch batch(*playlistModel_);
-        EditHistory::Before before = history_->Note();
-        history_->RecordReorder(std::move(before),
-                                MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex));
-    } catch (...) {
-        ShowErrorBox(CaughtError());
-    }
+void PlaylistEditor::MoveSelectedUp() {
+    MoveRecorded([this] { return MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex); });
+}
+
+void PlaylistEditor::MoveSelectedDown() {
+    MoveRecorded(
+        [this] { return MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex); });
 }
 
 // The sorts and the shuffle: the document changes unless nothing was ever put in, the whole
 // list is rebuilt in its new order, and its first entry plays.
-void frmMain::ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder) {
+void PlaylistEditor::ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder) {
     try {
         EditHistory::Before before = history_->Note();
         if (!doc.boolEmpty) {
             doc.boolChanged = true;
         }
-        PlaylistModel::Batch batch(*playlistModel_);
+        const std::shared_ptr<void> hold = view_.HoldRefresh();
         const std::vector<int> order = reorder();
         int16_t first = 0;
         PlayFile(first);
@@ -212,30 +214,42 @@ void frmMain::ReorderAndPlayFirst(const std::function<std::vector<int>()>& reord
     }
 }
 
-void frmMain::SortSongs_Ascending() {
+void PlaylistEditor::SortSongs_Ascending() {
     ReorderAndPlayFirst(
         [this] { return SortEntries(lstPlayList, lstSorted, SortDirection::Ascending); });
 }
 
-void frmMain::SortSongs_Descending() {
+void PlaylistEditor::SortSongs_Descending() {
     ReorderAndPlayFirst(
         [this] { return SortEntries(lstPlayList, lstSorted, SortDirection::Descending); });
 }
 
-void frmMain::RandomizeSongs() {
+void PlaylistEditor::RandomizeSongs() {
     ReorderAndPlayFirst([this] { return ShuffleEntries(lstPlayList, random_); });
 }
 
-void frmMain::MoveSelectedTo(int row) {
-    try {
-        PlaylistModel::Batch batch(*playlistModel_);
-        EditHistory::Before before = history_->Note();
-        history_->RecordReorder(std::move(before),
-                                listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex));
+void PlaylistEditor::MoveSelectedTo(int row) {
+    if (MoveRecorded(
+            [this, row] { return listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex); })) {
         doc.boolChanged = true;
-    } catch (...) {
-        ShowErrorBox(CaughtError());
     }
+}
+
+std::shared_ptr<void> PlaylistEditor::HoldAppend() {
+    struct Hold {
+        explicit Hold(PlaylistEditor& e)
+            : editor(e), refresh(e.view_.HoldRefresh()), before(e.history_->Note()) {}
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() {
+            editor.history_->RecordAppend(std::move(before));
+            editor.view_.CheckMissingFiles();
+        }
+        PlaylistEditor& editor;
+        std::shared_ptr<void> refresh;
+        EditHistory::Before before;
+    };
+    return std::make_shared<Hold>(*this);
 }
 
 } // namespace listora

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "DocumentState.h"
+#include "EntryList.h"
+#include "Paths.h"
+#include "PlayMode.h"
+#include "Random.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace listora {
+
+class EditHistory;
+class EditorView;
+class FileDialog;
+class MediaPlayer;
+class MessageBoxes;
+class RuntimeError;
+enum class MsgAnswer;
+
+// The platform services the editor works through; whoever makes the editor owns them.
+struct EditorServices {
+    MediaPlayer& player;
+    MessageBoxes& boxes;
+    FileDialog& dialog;
+    PathStyle pathStyle;
+    std::function<uint64_t()> clock; // seed for the shuffle draw
+};
+
+// The open playlist document and every command that changes it: the playlist and its sorted
+// scratch list, the document fields, the file and editing commands with their undo history, and
+// handing entries to the player. It draws nothing: what changed is shown through an EditorView;
+// questions and errors go to the message boxes, file names come from the file dialog.
+class PlaylistEditor {
+public:
+    PlaylistEditor(EditorServices services, EditorView& view);
+    ~PlaylistEditor();
+    PlaylistEditor(const PlaylistEditor&) = delete;
+    PlaylistEditor& operator=(const PlaylistEditor&) = delete;
+
+    EntryList lstPlayList;
+    EntryList lstSorted{EntryList::Order::Sorted};
+    DocumentState doc;
+
+    // Start-up: the document becomes new and empty, then the command-line text, if any, opens.
+    void Start(const std::string& commandLine);
+
+    // Document commands.
+    void FileNew();
+    void MenuFileOpen();
+    void OpenFile(const std::string& strFile);
+    bool FileSave();
+    bool FileSaveAs();
+    // The save prompt when the open document has changes: false when the user cancelled.
+    bool CheckOpenChangedFile();
+    bool ReadFile();
+    bool WriteFile();
+
+    // Editing commands.
+    void AddFile();
+    void AddToList(const std::string& strSongFileNames);
+    // Files dropped on the list from outside.
+    void AddDropped(const std::vector<std::string>& paths);
+    void RemoveSelected();
+    void ClearList();
+    void MoveSelectedUp();
+    void MoveSelectedDown();
+    void SortSongs_Ascending();
+    void SortSongs_Descending();
+    void RandomizeSongs();
+    // Moves the selected entries to stand before the entry at `row`, as a drag inside the list.
+    void MoveSelectedTo(int row);
+    // The entries appended while the returned object is held are one step of the history.
+    std::shared_ptr<void> HoldAppend();
+
+    // The undo history of the list's changes; a new document starts a new one.
+    void UndoChange();
+    void RedoChange();
+    EditHistory& History() { return *history_; }
+
+    // Playback.
+    void PlayFile(int16_t& intIndex);
+    // The user asked for the entry under the caret.
+    void PlayCaretEntry();
+    // The playing file ended: what plays next follows the play mode.
+    void PlayAfterEnd(const PlayModeMarks& marks);
+    // The entry playing: intPlayIndex while the player holds its file; -1 for none.
+    int PlayingRow() const;
+
+    void ShowErrorBox(const RuntimeError& error);
+
+private:
+    void SetFileNameText(const std::string& text);
+    bool MoveRecorded(const std::function<std::vector<int>()>& move);
+    void ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder);
+    MsgAnswer AskSaveOpenFile();
+    bool LosingLinesAllowed();
+    bool RefuseEmptyList();
+    bool SaveWithDialog();
+    bool WriteOrRestore(const DocumentState& before);
+    void ApplyHistory(bool (EditHistory::*step)());
+    bool MarkSaved(bool saved, bool newHistory);
+
+    MediaPlayer& player_;
+    MessageBoxes& boxes_;
+    FileDialog& dialog_;
+    PathStyle pathStyle_;
+    std::function<uint64_t()> clock_;
+    EditorView& view_;
+    RandomSource random_;
+    std::unique_ptr<EditHistory> history_;
+};
+
+} // namespace listora

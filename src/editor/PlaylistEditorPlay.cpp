@@ -1,0 +1,101 @@
+// The undo history, handing entries to the player, and what plays after the end of a file.
+#include "PlaylistEditor.h"
+
+#include "EditHistory.h"
+#include "EditorView.h"
+#include "MediaPlayer.h"
+#include "MessageBox.h"
+#include "Playback.h"
+#include "RuntimeError.h"
+
+namespace listora {
+
+void PlaylistEditor::UndoChange() {
+    ApplyHistory(&EditHistory::Undo);
+}
+
+void PlaylistEditor::RedoChange() {
+    ApplyHistory(&EditHistory::Redo);
+}
+
+void PlaylistEditor::ApplyHistory(bool (EditHistory::*step)()) {
+    try {
+        const bool playing = PlayingRow() >= 0;
+        const std::shared_ptr<void> hold = view_.HoldRefresh();
+        // A step that takes the playing entry out stops the player, as Clear does.
+        if ((history_.get()->*step)() && playing) {
+            player_.SetFileName("");
+        }
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
+    view_.CheckMissingFiles();
+}
+
+bool PlaylistEditor::MarkSaved(bool saved, bool newHistory) {
+    if (saved) {
+        if (newHistory) {
+            history_->Reset();
+        } else {
+            history_->MarkClean();
+        }
+    }
+    return saved;
+}
+
+int PlaylistEditor::PlayingRow() const {
+    const int index = doc.intPlayIndex;
+    const std::string& playing = player_.FileName();
+    if (playing.empty() || index < 0 || index >= lstPlayList.ListCount() ||
+        lstPlayList.List(index) != playing) {
+        return -1;
+    }
+    return index;
+}
+
+void PlaylistEditor::PlayFile(int16_t& intIndex) {
+    try {
+        const std::shared_ptr<void> hold = view_.HoldRefresh();
+        const PlayResult result =
+            PlayEntry(lstPlayList, player_, intIndex, doc.intPlayIndex, pathStyle_);
+        if (result.played) {
+            view_.ShowTitle(result.title);
+            view_.Reveal(intIndex);
+        }
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
+}
+
+void PlaylistEditor::PlayCaretEntry() {
+    doc.intPlayIndex = lstPlayList.ListIndex();
+    int16_t index = doc.intPlayIndex;
+    PlayFile(index);
+}
+
+void PlaylistEditor::PlayAfterEnd(const PlayModeMarks& marks) {
+    try {
+        const EndOfStreamStep step =
+            NextOnEndOfStream(marks, lstPlayList.ListCount(), doc.intPlayIndex, random_, clock_());
+        switch (step.kind) {
+        case EndOfStreamStep::Kind::Nothing:
+            break;
+        case EndOfStreamStep::Kind::Unload:
+            player_.SetFileName("");
+            view_.PlayingMayHaveChanged();
+            break;
+        case EndOfStreamStep::Kind::Play:
+            doc.intPlayIndex = step.index;
+            PlayFile(doc.intPlayIndex);
+            break;
+        }
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
+}
+
+void PlaylistEditor::ShowErrorBox(const RuntimeError& error) {
+    ShowRuntimeError(boxes_, error);
+}
+
+} // namespace listora

@@ -1,0 +1,130 @@
+// The editor with no window: what it would show goes to a recording view.
+#include "PlaylistEditor.h"
+#include "EditHistory.h"
+#include "EditorView.h"
+#include "EntryText.h"
+#include "FakeBoxes.h"
+#include "FakeDialog.h"
+#include "FakePlayer.h"
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace listora;
+using namespace listora::test;
+
+namespace {
+
+class RecordingView final : public EditorView {
+public:
+    std::shared_ptr<void> HoldRefresh() override {
+        ++held;
+        return std::make_shared<Release>(*this);
+    }
+    void ShowFileName(const std::string& text) override { fileName = text; }
+    void ShowTitle(const std::string& text) override { title = text; }
+    void Reveal(int row) override { revealed.push_back(row); }
+    void PlayingMayHaveChanged() override { ++playingChecks; }
+    void CheckMissingFiles() override { ++missingChecks; }
+
+    int held = 0;
+    int released = 0;
+    std::string fileName;
+    std::string title;
+    std::vector<int> revealed;
+    int playingChecks = 0;
+    int missingChecks = 0;
+
+private:
+    struct Release {
+        explicit Release(RecordingView& v) : view(v) {}
+        Release(const Release&) = delete;
+        Release& operator=(const Release&) = delete;
+        ~Release() { ++view.released; }
+        RecordingView& view;
+    };
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class PlaylistEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = MakeTempDir("editor").toStdString() + "/";
+        list = dir + "party.m3u";
+        std::ofstream(list, std::ios::binary) << "/music/a.mp3\n/music/b.mp3\n/music/c.mp3\n";
+    }
+
+    FakePlayer player;
+    FakeBoxes boxes;
+    FakeDialog dialog;
+    RecordingView view;
+    PlaylistEditor editor{EditorServices{player, boxes, dialog, PathStyle::Posix, [] { return 1; }},
+                          view};
+    std::string dir, list;
+};
+
+TEST_F(PlaylistEditorTest, OpensAPlaylistAndShowsItThroughTheView) {
+    editor.Start(list);
+
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
+    EXPECT_EQ(player.FileName(), "/music/a.mp3");
+    EXPECT_FALSE(player.autoStart);
+    EXPECT_EQ(editor.PlayingRow(), 0);
+    EXPECT_EQ(view.fileName, list);
+    EXPECT_EQ(view.title, "Listora [a.mp3]");
+    EXPECT_EQ(view.revealed, std::vector<int>{0});
+    EXPECT_EQ(view.missingChecks, 1);
+    EXPECT_GT(view.held, 0);
+    EXPECT_EQ(view.released, view.held); // no command leaves the view held back
+    EXPECT_FALSE(editor.doc.boolChanged);
+    EXPECT_FALSE(editor.History().CanUndo());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(PlaylistEditorTest, RemoveSaveUndoAndRedoKeepTheFileAndTheCleanPoint) {
+    editor.Start(list);
+    editor.lstPlayList.Selected(0, false);
+    editor.lstPlayList.Selected(1, true);
+
+    editor.RemoveSelected();
+    ASSERT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/c.mp3");
+    EXPECT_EQ(player.FileName(), "/music/a.mp3"); // the playing entry stayed
+    editor.doc.boolChanged = true;                // as the Edit menu marks it
+    ASSERT_TRUE(editor.FileSave());
+    EXPECT_EQ(ReadBytes(list), "/music/a.mp3\n/music/c.mp3\n");
+
+    editor.UndoChange();
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "/music/a.mp3 [/music/b.mp3] /music/c.mp3");
+    EXPECT_TRUE(editor.doc.boolChanged); // away from what was saved
+    editor.RedoChange();
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/c.mp3");
+    EXPECT_FALSE(editor.doc.boolChanged); // back at what was saved
+    EXPECT_EQ(view.released, view.held);
+}
+
+TEST_F(PlaylistEditorTest, EntriesAppendedUnderAHoldAreOneStepAndGetChecked) {
+    editor.Start("");
+    {
+        const auto hold = editor.HoldAppend();
+        editor.lstPlayList.AddItem("/found/1.mp3");
+        editor.lstPlayList.AddItem("/found/2.mp3");
+        EXPECT_EQ(view.released, view.held - 1); // the view waits for the hold
+    }
+    EXPECT_EQ(view.released, view.held);
+    EXPECT_EQ(view.missingChecks, 1);
+
+    editor.UndoChange();
+    EXPECT_EQ(editor.lstPlayList.ListCount(), 0);
+    EXPECT_FALSE(editor.History().CanUndo());
+}
+
+} // namespace
