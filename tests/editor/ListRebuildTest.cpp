@@ -17,14 +17,6 @@ using namespace listora::test;
 
 namespace {
 
-std::vector<std::string> Texts(const EntryList& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.ListCount(); ++i) {
-        out.push_back(list.List(i));
-    }
-    return out;
-}
-
 struct MoveCase {
     const char* before;
     const char* up;

@@ -1,4 +1,5 @@
 #include "EntryList.h"
+#include "EntryText.h"
 #include "RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -6,16 +7,9 @@
 #include <random>
 
 using namespace listora;
+using namespace listora::test;
 
 namespace {
-
-std::vector<std::string> Texts(const EntryList& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.ListCount(); ++i) {
-        out.push_back(list.List(i));
-    }
-    return out;
-}
 
 void Fill(EntryList& list, std::initializer_list<const char*> texts) {
     for (const char* t : texts) {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace listora::test {
 
@@ -29,6 +30,14 @@ inline std::string EntriesText(const EntryList& list) {
         text += list.Selected(i) ? "[" + list.List(i) + "]" : list.List(i);
     }
     return text;
+}
+
+inline std::vector<std::string> Texts(const EntryList& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        out.push_back(list.List(i));
+    }
+    return out;
 }
 
 } // namespace listora::test
