@@ -1,0 +1,223 @@
+// The main window's routing: each menu item, toolbar button and play-mode item to its command,
+// and the menu shortcuts ahead of the widgets' own keys.
+#include "frmMain.h"
+
+#include "frmAbout.h"
+#include "frmSearch.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+namespace listora {
+
+void frmMain::LoopSongs() {
+    mnuSongsComponents[SongsItem::Loop]->setChecked(true);
+    mnuSongsComponents[SongsItem::Shuffle]->setChecked(false);
+    mnuSongsComponents[SongsItem::Single]->setChecked(false);
+}
+
+void frmMain::ShuffleSongs() {
+    mnuSongsComponents[SongsItem::Loop]->setChecked(false);
+    mnuSongsComponents[SongsItem::Shuffle]->setChecked(true);
+    mnuSongsComponents[SongsItem::Single]->setChecked(false);
+}
+
+void frmMain::SingleSongs() {
+    mnuSongsComponents[SongsItem::Loop]->setChecked(false);
+    mnuSongsComponents[SongsItem::Shuffle]->setChecked(false);
+    mnuSongsComponents[SongsItem::Single]->setChecked(true);
+}
+
+void frmMain::mnuFileComponents_Click(int index) {
+    switch (index) {
+    case FileItem::New:
+        editor_->FileNew();
+        break;
+    case FileItem::Open:
+        editor_->MenuFileOpen();
+        break;
+    case FileItem::Save:
+        editor_->FileSave();
+        break;
+    case FileItem::SaveAs:
+        editor_->FileSaveAs();
+        break;
+    case FileItem::Close:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuEditComponents_Click(int index) {
+    // Up, Down and Remove mark the document changed whatever they did.
+    switch (index) {
+    case EditItem::Up:
+        editor_->MoveSelectedUp();
+        doc().boolChanged = true;
+        break;
+    case EditItem::Down:
+        editor_->MoveSelectedDown();
+        doc().boolChanged = true;
+        break;
+    case EditItem::Add:
+        editor_->AddFile();
+        break;
+    case EditItem::Remove:
+        editor_->RemoveSelected();
+        doc().boolChanged = true;
+        break;
+    case EditItem::Search:
+        DoSearch();
+        break;
+    case EditItem::Clear:
+        editor_->ClearList();
+        break;
+    case EditItem::Undo:
+        editor_->UndoChange();
+        break;
+    case EditItem::Redo:
+        editor_->RedoChange();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::DoSearch() {
+    if (!searchWindow_) {
+        searchWindow_ = new frmSearch(*this, pathStyle_);
+    }
+    searchWindow_->DoSearch();
+}
+
+void frmMain::mnuViewComponents_Click(int index) {
+    if (index == ViewItem::ShowPlayer) {
+        TogglePlayerView();
+    } else if (index == ViewItem::AlwaysOnTop) {
+        ToggleAlwaysOnTop();
+    }
+}
+
+void frmMain::mnuSongsComponents_Click(int index) {
+    switch (index) {
+    case SongsItem::Randomize:
+        editor_->RandomizeSongs();
+        break;
+    case SongsItem::Loop:
+        LoopSongs();
+        break;
+    case SongsItem::Shuffle:
+        ShuffleSongs();
+        break;
+    case SongsItem::Single:
+        SingleSongs();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuSortComponents_Click(int index) {
+    switch (index) {
+    case SortItem::Ascending:
+        editor_->SortSongs_Ascending();
+        break;
+    case SortItem::Descending:
+        editor_->SortSongs_Descending();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuHelpComponents_Click(int index) {
+    if (index == HelpItem::About) {
+        ShowAbout(*this);
+    }
+}
+
+void frmMain::mnuPopUpComponents_Click(int index) {
+    // Each pop-up item runs its Edit menu item.
+    switch (index) {
+    case PopUpItem::MoveUp:
+        mnuEditComponents_Click(EditItem::Up);
+        break;
+    case PopUpItem::MoveDown:
+        mnuEditComponents_Click(EditItem::Down);
+        break;
+    case PopUpItem::Remove:
+        mnuEditComponents_Click(EditItem::Remove);
+        break;
+    case PopUpItem::Add:
+        mnuEditComponents_Click(EditItem::Add);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::tbrToolBar_ButtonClick(int position) {
+    // Buttons reach their commands through the menu routers; separators and the drop-down
+    // button itself route nothing.
+    struct Route {
+        int position;
+        void (frmMain::*router)(int);
+        int index;
+    };
+    static constexpr Route kRoutes[] = {
+        {ToolPosition::New, &frmMain::mnuFileComponents_Click, FileItem::New},
+        {ToolPosition::Open, &frmMain::mnuFileComponents_Click, FileItem::Open},
+        {ToolPosition::Save, &frmMain::mnuFileComponents_Click, FileItem::Save},
+        {ToolPosition::Add, &frmMain::mnuEditComponents_Click, EditItem::Add},
+        {ToolPosition::Remove, &frmMain::mnuEditComponents_Click, EditItem::Remove},
+        {ToolPosition::Up, &frmMain::mnuEditComponents_Click, EditItem::Up},
+        {ToolPosition::Down, &frmMain::mnuEditComponents_Click, EditItem::Down},
+        {ToolPosition::Clear, &frmMain::mnuEditComponents_Click, EditItem::Clear},
+        {ToolPosition::ToggleView, &frmMain::mnuViewComponents_Click, ViewItem::ShowPlayer},
+        {ToolPosition::Search, &frmMain::mnuEditComponents_Click, EditItem::Search},
+        {ToolPosition::Exit, &frmMain::mnuFileComponents_Click, FileItem::Close},
+    };
+    for (const Route& route : kRoutes) {
+        if (route.position == position) {
+            (this->*route.router)(route.index);
+            return;
+        }
+    }
+}
+
+void frmMain::tbrToolBar_ButtonMenuClick(int position) {
+    // The drop-down's items 1..3 stand for Loop, Shuffle and Single.
+    if (position >= 1 && position <= 3) {
+        mnuSongsComponents_Click(SongsItem::Separator + 10 * position);
+    }
+}
+
+bool frmMain::IsMenuShortcut(const QKeyEvent* event) const {
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (const MenuArray* array : {&mnuFileComponents, &mnuEditComponents, &mnuViewComponents}) {
+        for (const auto& [index, action] : array->items) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The menu shortcuts win over the widgets' own keys (Ctrl+A in the list, Ctrl+C, Ctrl+V and
+    // Ctrl+X in the file-name box): leaving the override unaccepted lets the shortcut run.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && IsMenuShortcut(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace listora
