@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QToolTip>
 
 namespace listora {
 
@@ -66,6 +67,27 @@ void PlaylistView::currentChanged(const QModelIndex& current, const QModelIndex&
 void PlaylistView::mouseMoveEvent(QMouseEvent* event) {
     ShowListItemTip(event->position().toPoint());
     QListView::mouseMoveEvent(event);
+}
+
+void PlaylistView::ForgetTip() {
+    if (QToolTip::isVisible()) {
+        QToolTip::hideText();
+    }
+}
+
+void PlaylistView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    ForgetTip();
+    QListView::rowsInserted(parent, start, end);
+}
+
+void PlaylistView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    ForgetTip();
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void PlaylistView::reset() {
+    ForgetTip();
+    QListView::reset();
 }
 
 bool PlaylistView::viewportEvent(QEvent* event) {

@@ -46,8 +46,14 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void reset() override;
 
 private:
+    // Entries came or went under the pointer: a tip showing goes (the next move of the pointer
+    // names the entry then under it).
+    void ForgetTip();
     bool IsOwnDrag(const QDropEvent* event) const;
 };
 

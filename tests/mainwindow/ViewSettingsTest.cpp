@@ -8,9 +8,12 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 using namespace listora;
@@ -161,6 +164,28 @@ TEST_F(MainWindowTest, ListTooltipNamesTheEntryUnderThePointer) {
     EXPECT_EQ(view->toolTip(), "C:\\Music\\b.mp3");
     view->ShowListItemTip(QPoint(5, view->viewport()->height() - 2)); // below the last entry
     EXPECT_EQ(view->toolTip(), "");
+}
+
+TEST_F(MainWindowTest, ATipShowingGoesWhenTheEntriesUnderItGo) {
+    PlaylistView* view = window->lstPlayListView;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Fill({"/music/a.mp3", "/music/b.mp3"});
+    const QPoint first = view->visualRect(view->model()->index(0, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, first, view->viewport()->mapToGlobal(first), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    QHelpEvent tip(QEvent::ToolTip, first, view->viewport()->mapToGlobal(first));
+    QCoreApplication::sendEvent(view->viewport(), &tip);
+    ASSERT_TRUE(QToolTip::isVisible());
+    ASSERT_EQ(QToolTip::text(), "/music/a.mp3");
+
+    window->Editor().ClearList();
+    // Qt lets a hidden tip fade out; left alone it would stay for seconds.
+    for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) {
+        QTest::qWait(20);
+    }
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 namespace {
