@@ -34,7 +34,10 @@ void BM_MoveDown(benchmark::State& state) {
 }
 
 // The steps of the Remove command, the playing entry among the removed ones. The command hands
-// the removed entries to the undo history, which frees them only when their step is dropped.
+// the removed entries, in a vector it allocates, to the undo history, which frees both only when
+// their step is dropped. Both are freed here outside the timing and together: freeing the vector
+// alone in the timed region would make it pay the allocator's deferred merging of the thousands
+// of texts freed just before it.
 void BM_Remove(benchmark::State& state) {
     EntryList list;
     for (auto _ : state) {
@@ -47,7 +50,7 @@ void BM_Remove(benchmark::State& state) {
         RemovePlanned(list, plan, plan.successor, playIndex, &removed);
         benchmark::DoNotOptimize(playIndex);
         state.PauseTiming();
-        removed.clear();
+        removed = std::vector<EntryList::TakenEntry>();
         state.ResumeTiming();
     }
 }

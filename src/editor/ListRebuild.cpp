@@ -132,10 +132,7 @@ std::vector<int> MoveSelectedTo(EntryList& list, int row, int16_t& index) {
 RemovalPlan PlanRemoval(const EntryList& list, int playing) {
     const int count = list.ListCount();
     RemovalPlan plan;
-    plan.removed.resize(count);
-    for (int i = 0; i < count; ++i) {
-        plan.removed[i] = list.Selected(i);
-    }
+    plan.removed = list.SelectedMarks();
     if (playing < 0 || playing >= count || !plan.removed[playing]) {
         return plan;
     }

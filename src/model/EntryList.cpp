@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <numeric>
 
 namespace listora {
 
@@ -106,12 +107,9 @@ void EntryList::AddItem(std::string text, std::unique_ptr<EntryInfo> info) {
         Insert(std::move(text), std::move(info), static_cast<int>(entries_.size()));
         return;
     }
-    Entry entry;
-    entry.key = collator_->sortKey(SortKeyText(text));
-    entry.text = std::move(text);
-    entry.info = std::move(info);
-    entry.serial = lastSerial_ = nextSerial_++;
-    entries_.push_back(std::move(entry));
+    keys_.push_back(collator_->sortKey(SortKeyText(text)));
+    entries_.push_back({std::move(text), std::move(info), lastSerial_ = nextSerial_++});
+    selected_.push_back(false);
     if (caret_ < 0) {
         caret_ = 0;
     }
@@ -129,14 +127,12 @@ void EntryList::AddItem(std::string text, int index) {
 }
 
 void EntryList::Insert(std::string text, std::unique_ptr<EntryInfo> info, int index) {
-    Entry entry;
-    if (collator_) {
-        entry.key = collator_->sortKey(SortKeyText(text));
+    if (order_ == Order::Sorted) {
+        keys_.insert(keys_.begin() + index, collator_->sortKey(SortKeyText(text)));
     }
-    entry.text = std::move(text);
-    entry.info = std::move(info);
-    entry.serial = lastSerial_ = nextSerial_++;
-    entries_.insert(entries_.begin() + index, std::move(entry));
+    entries_.insert(entries_.begin() + index,
+                    {std::move(text), std::move(info), lastSerial_ = nextSerial_++});
+    selected_.insert(selected_.begin() + index, false);
     if (order_ == Order::Sorted) {
         sortedPrefix_ = entries_.size(); // an explicit index is taken as the caller's choice
     }
@@ -154,10 +150,14 @@ void EntryList::Insert(std::string text, std::unique_ptr<EntryInfo> info, int in
 void EntryList::RemoveItem(int index) {
     SortPending();
     CheckIndex(index, ErrorNumber::InvalidProcedureCall);
-    if (entries_[index].selected) {
+    if (selected_[index]) {
         --selCount_;
     }
     entries_.erase(entries_.begin() + index);
+    selected_.erase(selected_.begin() + index);
+    if (order_ == Order::Sorted) {
+        keys_.erase(keys_.begin() + index);
+    }
     sortedPrefix_ = std::min(sortedPrefix_, entries_.size());
     if (entries_.empty()) {
         caret_ = -1;
@@ -173,6 +173,8 @@ void EntryList::RemoveItem(int index) {
 void EntryList::Clear() {
     const int count = static_cast<int>(entries_.size());
     entries_.clear();
+    selected_.clear();
+    keys_.clear();
     sortedPrefix_ = 0;
     selCount_ = 0;
     caret_ = -1;
@@ -187,8 +189,8 @@ std::vector<EntryList::TakenEntry> EntryList::TakeAll() {
     SortPending();
     std::vector<TakenEntry> taken;
     taken.reserve(entries_.size());
-    for (Entry& entry : entries_) {
-        taken.push_back({std::move(entry.text), entry.selected, std::move(entry.info)});
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        taken.push_back({std::move(entries_[i].text), selected_[i], std::move(entries_[i].info)});
     }
     Clear();
     return taken;
@@ -198,6 +200,7 @@ void EntryList::RemoveMarked(const std::vector<bool>& removed, std::vector<Taken
     SortPending();
     const size_t count = entries_.size();
     const auto isRemoved = [&removed](size_t i) { return i < removed.size() && removed[i]; };
+    const bool sorted = order_ == Order::Sorted;
     // Freeing a text reads the heap's bookkeeping beside it, which in a long list is far from
     // anything read lately: fetching it a few removals ahead keeps those reads from queueing.
     constexpr size_t kAhead = 16;
@@ -216,19 +219,25 @@ void EntryList::RemoveMarked(const std::vector<bool>& removed, std::vector<Taken
         if (isRemoved(i)) {
             // Handed over or freed here, so that no entry that stays is moved onto a text still
             // to be freed.
-            Entry gone = std::move(entries_[i]);
             if (taken) {
-                taken->push_back({std::move(gone.text), gone.selected, std::move(gone.info)});
+                Entry& gone = entries_[i];
+                taken->push_back({std::move(gone.text), selected_[i], std::move(gone.info)});
+            } else {
+                const Entry gone = std::move(entries_[i]);
             }
             continue;
         }
         if (kept != i) {
             entries_[kept] = std::move(entries_[i]);
+            if (sorted) {
+                keys_[kept] = std::move(keys_[i]);
+            }
         }
-        entries_[kept].selected = false;
         ++kept;
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(sorted ? kept : 0), keys_.end());
+    selected_.assign(kept, false);
     sortedPrefix_ = kept;
     selCount_ = 0;
     caret_ = kept > 0 ? 0 : -1;
@@ -256,17 +265,21 @@ const EntryInfo* EntryList::Info(int index) const {
 bool EntryList::Selected(int index) const {
     SortPending();
     CheckIndex(index, ErrorNumber::InvalidPropertyIndex);
-    return entries_[index].selected;
+    return selected_[index];
+}
+
+const std::vector<bool>& EntryList::SelectedMarks() const {
+    SortPending();
+    return selected_;
 }
 
 void EntryList::Selected(int index, bool selected) {
     SortPending();
     CheckIndex(index, ErrorNumber::InvalidPropertyIndex);
-    Entry& entry = entries_[index];
-    if (entry.selected == selected) {
+    if (selected_[index] == selected) {
         return;
     }
-    entry.selected = selected;
+    selected_[index] = selected;
     selCount_ += selected ? 1 : -1;
     if (observer_) {
         observer_->SelectionChanged(index);
@@ -293,17 +306,38 @@ void EntryList::SortPending() const {
     if (order_ != Order::Sorted || sortedPrefix_ == entries_.size()) {
         return;
     }
-    const auto less = [](const Entry& a, const Entry& b) { return a.key->compare(*b.key) < 0; };
-    const auto middle = entries_.begin() + static_cast<std::ptrdiff_t>(sortedPrefix_);
+    // The positions are sorted rather than the entries, then each entry moves once.
+    std::vector<uint32_t> order(entries_.size());
+    std::iota(order.begin(), order.end(), 0U);
+    const auto less = [this](uint32_t a, uint32_t b) { return keys_[a].compare(keys_[b]) < 0; };
+    const auto middle = order.begin() + static_cast<std::ptrdiff_t>(sortedPrefix_);
     // Stable, and the merge keeps earlier entries first: each entry lands after its equals.
-    std::stable_sort(middle, entries_.end(), less);
-    std::inplace_merge(entries_.begin(), middle, entries_.end(), less);
+    std::stable_sort(middle, order.end(), less);
+    std::inplace_merge(order.begin(), middle, order.end(), less);
+    Reorder(order);
     sortedPrefix_ = entries_.size();
     if (newIndex_ == -2) {
         const auto it = std::find_if(entries_.begin(), entries_.end(),
                                      [this](const Entry& e) { return e.serial == lastSerial_; });
         newIndex_ = static_cast<int>(it - entries_.begin());
     }
+}
+
+// Puts the entry at order[k] at position k, with its flag and key.
+void EntryList::Reorder(const std::vector<uint32_t>& order) const {
+    std::vector<Entry> entries;
+    std::vector<QCollatorSortKey> keys;
+    entries.reserve(order.size());
+    keys.reserve(order.size());
+    std::vector<bool> selected(order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        entries.push_back(std::move(entries_[order[k]]));
+        keys.push_back(std::move(keys_[order[k]]));
+        selected[k] = selected_[order[k]];
+    }
+    entries_ = std::move(entries);
+    keys_ = std::move(keys);
+    selected_ = std::move(selected);
 }
 
 void EntryList::NotifyEntries() {

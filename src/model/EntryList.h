@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +76,8 @@ public:
     const EntryInfo* Info(int index) const;
     bool Selected(int index) const;
     void Selected(int index, bool selected);
+    // The selected flags of all the entries, by position.
+    const std::vector<bool>& SelectedMarks() const;
 
     int16_t ListCount() const { return static_cast<int16_t>(entries_.size()); }
     int16_t SelCount() const { return static_cast<int16_t>(selCount_); }
@@ -94,22 +95,25 @@ public:
     void SetObserver(EntryListObserver* observer) { observer_ = observer; }
 
 private:
+    // What a command that walks the whole list reads and moves, so kept small: the selected flags
+    // (read alone by a removal) and the sort keys (sorted lists only) live beside it.
     struct Entry {
         std::string text;
-        std::optional<QCollatorSortKey> key; // sorted lists only
-        std::unique_ptr<EntryInfo> info;     // out of line: most entries have none
-        uint32_t serial = 0;                 // insertion order, for locating NewIndex
-        bool selected = false;
+        std::unique_ptr<EntryInfo> info; // out of line: most entries have none
+        uint32_t serial = 0;             // insertion order, for locating NewIndex
     };
 
     void CheckRoom() const;
     void CheckIndex(int index, int errorNumber) const;
     void Insert(std::string text, std::unique_ptr<EntryInfo> info, int index);
     void SortPending() const;
+    void Reorder(const std::vector<uint32_t>& order) const;
     void NotifyEntries();
 
     Order order_;
     mutable std::vector<Entry> entries_;
+    mutable std::vector<bool> selected_;         // by position, beside entries_
+    mutable std::vector<QCollatorSortKey> keys_; // sorted lists only: by position, beside entries_
     mutable size_t sortedPrefix_ = 0; // sorted lists: entries_[0, sortedPrefix_) are in order
     mutable int newIndex_ = -1;
     int selCount_ = 0;

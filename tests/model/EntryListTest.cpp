@@ -165,6 +165,25 @@ TEST(EntryList, SortedListPlacesEachEntryAfterItsEquals) {
     EXPECT_EQ(list.NewIndex(), 1);
 }
 
+TEST(EntryList, SortedListKeepsFlagsAndOrderThroughMergesAndRemovals) {
+    EntryList list(EntryList::Order::Sorted);
+    Fill(list, {"d", "b", "f", "a", "e", "c"});
+    list.Selected(1, true);  // b
+    list.Selected(4, true);  // e
+    Fill(list, {"ba", "0"}); // merged when next read: the flags stay with their entries
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"0", "a", "b", "ba", "c", "d", "e", "f"}));
+    std::vector<bool> marks(8);
+    marks[2] = marks[6] = true;
+    EXPECT_EQ(list.SelectedMarks(), marks);
+
+    list.RemoveItem(3);                                   // ba
+    list.RemoveMarked({true, false, false, true, false}); // 0 and c
+    Fill(list, {"cc", "aa"}); // placed by their own texts, not by those of the removed entries
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"a", "aa", "b", "cc", "d", "e", "f"}));
+    EXPECT_EQ(list.NewIndex(), 1);
+    EXPECT_EQ(list.SelectedMarks(), std::vector<bool>(7));
+}
+
 TEST(EntryList, SortedListMatchesOneByOneInsertionOnRandomInput) {
     std::mt19937 rng(7);
     const char alphabet[] = "aAbB\\1 _.z";
