@@ -8,7 +8,6 @@
 
 #include "MediaPlayer.h"
 #include "MessageBox.h"
-#include "PlayMode.h"
 #include "PlaylistModel.h"
 #include "PlaylistView.h"
 #include "RuntimeError.h"
@@ -222,7 +221,7 @@ void frmMain::BuildControls() {
     setCentralWidget(central);
     lblFileName = new QLabel(QStringLiteral("File Name:"), central);
     txtFileName = new FileNameBox(central);
-    txtFileName->setText(QString::fromStdString(doc().fileNameText));
+    ShowFileName(doc().fileNameText);
     Label1 = new QLabel(QStringLiteral("&Media Files Included :"), central);
     lstPlayListView = new PlaylistView(central);
     lstPlayListView->setToolTip(QStringLiteral("Files Inside PlayList"));
