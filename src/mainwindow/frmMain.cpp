@@ -101,6 +101,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
 
 frmMain::~frmMain() {
     qApp->removeEventFilter(this);
+    // Qt deletes the window's children only after its members: the list's model, which leaves
+    // the editor's list as it goes, goes first, while the list is still there.
+    delete playlistModel_;
 }
 
 MenuArray frmMain::BuildMenu(QMenu* menu, MenuId id, void (frmMain::*handler)(int)) {

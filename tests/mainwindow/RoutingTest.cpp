@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -104,13 +105,19 @@ const std::map<std::string, Effect>& Effects() {
               t.Fill({"/a", "/b"});
               t.window->Editor().lstPlayList.Selected(1, true);
           },
-          [](T& t) { return t.window->Editor().lstPlayList.List(0) == "/b" && t.window->Editor().doc.boolChanged; }}},
+          [](T& t) {
+              return t.window->Editor().lstPlayList.List(0) == "/b" &&
+                     t.window->Editor().doc.boolChanged;
+          }}},
         {"Down",
          {[](T& t) {
               t.Fill({"/a", "/b"});
               t.window->Editor().lstPlayList.Selected(0, true);
           },
-          [](T& t) { return t.window->Editor().lstPlayList.List(0) == "/b" && t.window->Editor().doc.boolChanged; }}},
+          [](T& t) {
+              return t.window->Editor().lstPlayList.List(0) == "/b" &&
+                     t.window->Editor().doc.boolChanged;
+          }}},
         {"Add",
          {[](T&) {},
           [](T& t) {
@@ -122,7 +129,8 @@ const std::map<std::string, Effect>& Effects() {
               t.window->Editor().lstPlayList.Selected(0, true);
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.ListCount() == 1 && t.window->Editor().doc.boolChanged;
+              return t.window->Editor().lstPlayList.ListCount() == 1 &&
+                     t.window->Editor().doc.boolChanged;
           }}},
         {"Search",
          {[](T&) { CloseModalWhenUp(); },
@@ -130,8 +138,8 @@ const std::map<std::string, Effect>& Effects() {
         {"Clear",
          {[](T& t) { t.Fill({"/a"}); },
           [](T& t) {
-              return t.window->Editor().lstPlayList.ListCount() == 0 && t.window->Editor().doc.boolEmpty &&
-                     t.window->Editor().doc.boolChanged;
+              return t.window->Editor().lstPlayList.ListCount() == 0 &&
+                     t.window->Editor().doc.boolEmpty && t.window->Editor().doc.boolChanged;
           }}},
         {"PlayerView",
          {[](T&) {}, [](T& t) { return t.window->mnuViewComponents[0]->isChecked(); }}},
@@ -151,13 +159,19 @@ const std::map<std::string, Effect>& Effects() {
               t.Fill({"/b", "/A"});
               t.window->Editor().doc.boolEmpty = false;
           },
-          [](T& t) { return t.window->Editor().lstPlayList.List(0) == "/A" && t.window->Editor().doc.boolChanged; }}},
+          [](T& t) {
+              return t.window->Editor().lstPlayList.List(0) == "/A" &&
+                     t.window->Editor().doc.boolChanged;
+          }}},
         {"Descending",
          {[](T& t) {
               t.Fill({"/A", "/b"});
               t.window->Editor().doc.boolEmpty = false;
           },
-          [](T& t) { return t.window->Editor().lstPlayList.List(0) == "/b" && t.window->Editor().doc.boolChanged; }}},
+          [](T& t) {
+              return t.window->Editor().lstPlayList.List(0) == "/b" &&
+                     t.window->Editor().doc.boolChanged;
+          }}},
         {"About",
          {[](T&) { CloseModalWhenUp(); }, [](T&) { return gModalTitle == "About Listora 1.4"; }}},
         {"Undo",
@@ -167,7 +181,8 @@ const std::map<std::string, Effect>& Effects() {
               t.window->Editor().MoveSelectedUp();
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.List(0) == "/a" && t.window->Editor().History().CanRedo();
+              return t.window->Editor().lstPlayList.List(0) == "/a" &&
+                     t.window->Editor().History().CanRedo();
           }}},
         {"Redo",
          {[](T& t) {
@@ -177,13 +192,15 @@ const std::map<std::string, Effect>& Effects() {
               t.window->Editor().UndoChange();
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.List(0) == "/b" && t.window->Editor().History().CanUndo();
+              return t.window->Editor().lstPlayList.List(0) == "/b" &&
+                     t.window->Editor().History().CanUndo();
           }}},
         {"Nothing",
          {[](T& t) { t.Fill({"/a"}); },
           [](T& t) {
-              return t.window->Editor().lstPlayList.ListCount() == 1 && !t.window->Editor().doc.boolChanged &&
-                     t.dialog->shown.empty() && t.boxes->shown.empty() && t.programEnds == 0;
+              return t.window->Editor().lstPlayList.ListCount() == 1 &&
+                     !t.window->Editor().doc.boolChanged && t.dialog->shown.empty() &&
+                     t.boxes->shown.empty() && t.programEnds == 0;
           }}},
     };
     return effects;
@@ -269,4 +286,15 @@ TEST_F(MainWindowTest, EveryMenuItemButtonAndDropDownItemReachesItsCommand) {
         row.click(*window);
         EXPECT_TRUE(effect.happened(*this));
     }
+}
+
+// The list's model and the search window reach into the editor's lists: closing the window frees
+// them first. Run under AddressSanitizer, a wrong order is a use after free here.
+TEST_F(MainWindowTest, ClosingTheWindowFreesWhatReachesIntoTheListBeforeTheList) {
+    Fill({"C:\\a.mp3", "C:\\b.mp3"});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QPointer<QWidget> view = window->lstPlayListView;
+    window.reset();
+    EXPECT_TRUE(view.isNull());
 }
