@@ -1,0 +1,55 @@
+#include "EntryDetails.h"
+
+#include "EntryInfo.h"
+#include "MediaTags.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace listora {
+
+int64_t PlaylistLengthMs(std::string_view written) {
+    // strtod needs a terminated text; lengths are short.
+    const std::string text(written.substr(0, 64));
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double seconds = std::strtod(begin, &end);
+    if (end == begin || !std::isfinite(seconds) || seconds < 0 || seconds > 1e9) {
+        return -1;
+    }
+    return static_cast<int64_t>(std::llround(seconds * 1000));
+}
+
+std::string WithoutEnding(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) {
+        return std::string(name);
+    }
+    return std::string(name.substr(0, dot));
+}
+
+EntryDetails DetailsOf(const std::string& entry, const EntryInfo* info, const MediaTags* tags,
+                       PathStyle style) {
+    EntryDetails details;
+    if (tags) {
+        details.title = tags->title;
+        details.artist = tags->artist;
+        details.album = tags->album;
+        details.track = tags->track;
+        details.lengthMs = tags->lengthMs;
+    }
+    if (info && !info->title.empty()) {
+        details.title = info->title;
+    }
+    if (info && !info->length.empty()) {
+        if (const int64_t length = PlaylistLengthMs(info->length); length >= 0) {
+            details.lengthMs = length;
+        }
+    }
+    if (details.title.empty()) {
+        details.title = IsUrl(entry) ? entry : WithoutEnding(FileTitleOf(entry, style));
+    }
+    return details;
+}
+
+} // namespace listora
