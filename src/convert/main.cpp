@@ -14,6 +14,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,19 +23,35 @@ constexpr int kExitUsage = 2;
 
 enum class PathsOption { Keep, Absolute, Relative };
 
+// "m3u, m3u8, pls" for the formats of a style; the Windows style knows one ending of each.
+std::string EndingList(listora::PathStyle style) {
+    std::string out;
+    for (const listora::PlaylistFormat* format : listora::FormatsOf(style)) {
+        for (const std::string_view ending : format->Endings()) {
+            out += (out.empty() ? "" : ", ") + std::string(ending);
+            if (style == listora::PathStyle::Windows) {
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 void PrintUsage(std::FILE* to) {
-    std::fputs(
+    using listora::PathStyle;
+    std::fprintf(
+        to,
         "Usage: listora-convert IN OUT [--style windows|posix] [--paths keep|absolute|relative]\n"
         "Reads the playlist IN and writes its entries to OUT, each in the format of its\n"
         "ending. The style is the host's unless --style is given.\n"
-        "windows style: endings m3u, pls, asx (case-sensitive); only drive paths (a letter,\n"
+        "windows style: endings %s (case-sensitive); only drive paths (a letter,\n"
         "  \":\" and \"\\\") become entries; lines end with CR LF.\n"
-        "posix style: endings m3u, m3u8, pls, asx in any letter case; every entry is read\n"
+        "posix style: endings %s in any letter case; every entry is read\n"
         "  (absolute, relative to IN's folder, file:// and other addresses) with its title\n"
         "  and length; OUT gets IN's line ends. --paths keep (the default) writes each entry\n"
         "  in the form it came in, relative ones relative to OUT's folder; --paths absolute\n"
         "  or relative writes every local file that way.\n",
-        to);
+        EndingList(PathStyle::Windows).c_str(), EndingList(PathStyle::Posix).c_str());
 }
 
 std::string Counted(long long n, const char* one, const char* many) {
@@ -128,7 +145,7 @@ int main(int argc, char** argv) {
             throw RuntimeError(ErrorNumber::BadFileName,
                                "Bad file name: \"" + *in +
                                    "\" is not read, a playlist file name must end in " +
-                                   PlaylistEndings(style));
+                                   EndingsText(style));
         }
         // Refuse a bad OUT before building the list, so nothing at all happens for it.
         WritableFormatOfPath(*out, style);

@@ -1,28 +1,12 @@
 #include "XmlText.h"
 
+#include "TextEncoding.h"
+
 #include <cstdint>
 
 namespace listora {
 
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The code point of a numeric reference's digits ("233", "xE9"); false when they are none.
 bool NumericReference(std::string_view digits, uint32_t& code) {
@@ -115,6 +99,30 @@ std::string XmlEncoded(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string_view WithoutLineBreaks(std::string_view text, std::string& store) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (text.find_first_of("\r\n") == std::string_view::npos) {
+        return text;
+    }
+    store.clear();
+    size_t i = 0;
+    for (;;) {
+        const size_t lineBreak = text.find_first_of("\r\n", i);
+        const std::string_view piece = text.substr(i, lineBreak - i);
+        if (lineBreak == std::string_view::npos) {
+            store.append(piece);
+            return store;
+        }
+        store.append(piece.substr(0, piece.find_last_not_of(" \t") + 1));
+        // The text ends with no blank, so something follows the line break.
+        i = text.find_first_not_of(" \t\r\n", lineBreak);
+    }
 }
 
 } // namespace listora

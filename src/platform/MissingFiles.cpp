@@ -1,14 +1,13 @@
 #include "MissingFiles.h"
 
+#include "LocalFile.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 namespace listora {
 
 bool IsMissingFile(const std::string& entry, PathStyle style) {
-    return IsDrivePath(entry, style) &&
-           !QFileInfo(QFile::decodeName(QByteArray::fromStdString(entry))).isReadable();
+    return IsDrivePath(entry, style) && IsUnreadableFile(entry);
 }
 
 MissingFileCheck::MissingFileCheck(PathStyle style, QObject* parent)

@@ -1,0 +1,164 @@
+// Writing XSPF: the schema's order of elements, the entries as URIs, and the elements kept from
+// the file the document came from where they stood.
+#include "XspfFormat.h"
+
+#include "EntriesToWrite.h"
+#include "EntryDetails.h"
+#include "EntryForms.h"
+#include "TextEncoding.h"
+#include "XmlFragment.h"
+#include "XspfSchema.h"
+
+#include <QXmlStreamWriter>
+
+namespace listora {
+
+namespace {
+
+const QString kNs = QString::fromLatin1(kXspfNamespace);
+
+// The text with every character that XML cannot hold made U+FFFD.
+QString XmlSafe(const std::string& text) {
+    QString safe = QString::fromStdString(text);
+    for (QChar& c : safe) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF) {
+            c = QChar::ReplacementCharacter;
+        }
+    }
+    return safe;
+}
+
+// An address or other text kept as it is, with the bytes a URI cannot hold as text encoded.
+std::string UriText(const std::string& text) {
+    const bool utf8 = IsUtf8(text);
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
+            out += PercentEncoded(std::string_view(&c, 1));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The location of an entry: as its file wrote it while that still names it; a local file as a
+// URI relative to the folder (a relative document) or a file:// address; anything else as it is.
+std::string LocationOf(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
+                       std::string_view folder) {
+    if (form.keepWritten && info && !info->written.empty() && Names(info->written, folder, held)) {
+        return info->written;
+    }
+    if (KindOf(held) != EntryKind::Absolute) {
+        return UriText(held);
+    }
+    if (form.paths == PathForm::Relative && !folder.empty()) {
+        return PercentEncoded(RelativeTo(folder, FoldPath(held)));
+    }
+    return "file://" + PercentEncoded(held);
+}
+
+class XspfWriter {
+public:
+    XspfWriter(const PlaylistForm& form, bool origin)
+        : out_(&bytes_), form_(form), origin_(origin) {
+        out_.setAutoFormatting(true);
+        out_.setAutoFormattingIndent(2);
+    }
+
+    std::string Run(const EntriesToWrite& entries, std::string_view folder) {
+        out_.writeStartDocument();
+        QXmlStreamNamespaceDeclarations namespaces;
+        QXmlStreamAttributes attributes;
+        if (origin_ && !form_.head.empty()) {
+            FragmentWrapper(form_.head, namespaces, attributes);
+        }
+        out_.writeDefaultNamespace(kNs);
+        out_.writeStartElement(kNs, QStringLiteral("playlist"));
+        for (const QXmlStreamNamespaceDeclaration& declaration : namespaces) {
+            if (!declaration.prefix().isEmpty()) {
+                out_.writeNamespace(declaration.namespaceUri().toString(),
+                                    declaration.prefix().toString());
+            }
+        }
+        out_.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            if (!(attribute.namespaceUri().isEmpty() && attribute.name() == u"version")) {
+                out_.writeAttribute(attribute);
+            }
+        }
+        TextElement("title", form_.title);
+        Kept(form_.head, [](QStringView, QStringView) { return true; });
+        out_.writeStartElement(kNs, QStringLiteral("trackList"));
+        for (int i = 0; i < entries.count; ++i) {
+            Track(entries.text(i), entries.info(i), folder);
+        }
+        out_.writeEndElement();
+        out_.writeEndElement();
+        out_.writeEndDocument();
+        std::string text = bytes_.toStdString();
+        if (!text.ends_with('\n')) {
+            text += '\n';
+        }
+        return text;
+    }
+
+private:
+    void TextElement(const char* name, const std::string& text) {
+        if (!text.empty()) {
+            out_.writeTextElement(kNs, QLatin1String(name), XmlSafe(text));
+        }
+    }
+
+    void Kept(const std::string& fragment,
+              const std::function<bool(QStringView ns, QStringView name)>& take) {
+        if (origin_ && !fragment.empty()) {
+            WriteFragment(fragment, out_, take);
+        }
+    }
+
+    void KeptInSlot(const EntryInfo* info, TrackSlot slot) {
+        if (info) {
+            Kept(info->kept,
+                 [slot](QStringView ns, QStringView name) { return SlotOf(ns, name) == slot; });
+        }
+    }
+
+    void Track(const std::string& held, const EntryInfo* info, std::string_view folder) {
+        out_.writeStartElement(kNs, QStringLiteral("track"));
+        TextElement("location", LocationOf(held, info, form_, folder));
+        KeptInSlot(info, TrackSlot::AfterLocation);
+        if (info) {
+            TextElement("title", info->title);
+            TextElement("creator", info->creator);
+        }
+        KeptInSlot(info, TrackSlot::AfterCreator);
+        if (info) {
+            TextElement("album", info->album);
+            if (IsDigits(info->trackNum)) {
+                TextElement("trackNum", info->trackNum);
+            }
+            if (const int64_t ms = PlaylistLengthMs(info->length); ms >= 0) {
+                TextElement("duration", std::to_string(ms));
+            }
+        }
+        KeptInSlot(info, TrackSlot::AtEnd);
+        out_.writeEndElement();
+    }
+
+    QByteArray bytes_;
+    QXmlStreamWriter out_;
+    const PlaylistForm& form_;
+    bool origin_;
+};
+
+} // namespace
+
+std::string XspfFormat::Write(const EntriesToWrite& entries, const PlaylistForm& form,
+                              std::string_view folder) const {
+    return XspfWriter(form, form.origin == Name()).Run(entries, folder);
+}
+
+} // namespace listora
