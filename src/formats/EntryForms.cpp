@@ -248,7 +248,8 @@ std::string WrittenForm(const std::string& held, std::string_view folder, PathFo
 
 std::string FormToWrite(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
                         std::string_view folder) {
-    if (form.keepWritten && info && !info->written.empty() && Names(info->written, folder, held)) {
+    if (form.keepWritten && !form.writtenAsUris && info && !info->written.empty() &&
+        Names(info->written, folder, held)) {
         return info->written;
     }
     return WrittenForm(held, folder, form.paths);

@@ -56,7 +56,7 @@ std::string WrittenForm(const std::string& held, std::string_view folder, PathFo
 struct EntryInfo;
 
 // The form an entry is written in: as its file wrote it when that still names it from folder
-// (and the document keeps written forms), else the document's form.
+// (and the document keeps written forms that are paths, not URIs), else the document's form.
 std::string FormToWrite(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
                         std::string_view folder);
 

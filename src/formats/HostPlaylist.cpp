@@ -27,6 +27,7 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, const PlaylistFormat& f
     ParsedPlaylist result;
     result.refused = scan.lost;
     result.form = std::move(scan.form);
+    result.form.writtenAsUris = scan.uriReferences;
     if (!scan.details.empty()) {
         result.info.resize(scan.found.size());
         for (const FoundDetail& detail : scan.details) {

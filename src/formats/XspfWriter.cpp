@@ -48,7 +48,8 @@ std::string UriText(const std::string& text) {
 // URI relative to the folder (a relative document) or a file:// address; anything else as it is.
 std::string LocationOf(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
                        std::string_view folder) {
-    if (form.keepWritten && info && !info->written.empty() && Names(info->written, folder, held)) {
+    if (form.keepWritten && form.writtenAsUris && info && !info->written.empty() &&
+        Names(info->written, folder, held)) {
         return info->written;
     }
     if (KindOf(held) != EntryKind::Absolute) {

@@ -19,6 +19,7 @@ struct PlaylistForm {
     PathForm paths = PathForm::Absolute;
     TextEncoding encoding = TextEncoding::Utf8; // UTF-16 is written with its byte-order mark
     bool keepWritten = true;    // entries whose written form still names them are written so
+    bool writtenAsUris = false; // those written forms are URI references (XSPF locations)
     bool byteOrderMark = false; // the file began with a UTF-8 byte-order mark
     bool lastLineEnd = true;    // the last line ended with a line end
 

@@ -1,7 +1,10 @@
 #include "LocalFile.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,15 +28,21 @@ bool IsUnreadableFile(const std::string& path) {
     return ::access(path.c_str(), R_OK) != 0;
 }
 
-QUrl LocalFileUrl(const std::string& path) {
-    QByteArray full = QByteArray::fromStdString(path);
-    if (!full.startsWith('/')) {
-        char current[4096];
-        if (::getcwd(current, sizeof current)) {
-            full = QByteArray(current) + '/' + full;
-        }
+LocalFileSource::LocalFileSource(const std::string& path) {
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) == bytes) {
+        url_ = QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath());
+        return;
     }
-    return QUrl::fromEncoded("file://" + full.toPercentEncoding("/"), QUrl::StrictMode);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    url_ = QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(fd_));
+}
+
+LocalFileSource::~LocalFileSource() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
 }
 
 } // namespace listora

@@ -94,7 +94,8 @@ void QtMediaPlayer::SetFileName(const std::string& fileName) {
         RaiseErrorLater(problem);
         return;
     }
-    Load(LocalFileUrl(fileName));
+    source_ = std::make_unique<LocalFileSource>(fileName);
+    Load(source_->Url());
     readyState_ = kReadyComplete;
 }
 

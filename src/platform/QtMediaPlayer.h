@@ -13,6 +13,7 @@
 
 namespace listora {
 
+class LocalFileSource;
 class PlayerArea;
 
 // The media player on Qt Multimedia, shown in its own PlayerArea.
@@ -62,6 +63,7 @@ private:
 
     QPointer<PlayerArea> area_;
     std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<LocalFileSource> source_; // the local file the backend reads, if any
     std::string fileName_;
     std::string errorDescription_;
     int readyState_ = 0;

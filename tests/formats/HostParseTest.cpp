@@ -3,6 +3,7 @@
 
 #include "FormatsTestUtil.h"
 #include "PlaylistFormat.h"
+#include "XspfRules.h"
 
 #include <gtest/gtest.h>
 
@@ -262,4 +263,34 @@ TEST(HostRoundTrip, RelativeEntriesWithTitlesAcrossTheThreeFormats) {
             EXPECT_EQ(RenderPlaylist(current, step.format, P, folder), written);
         }
     }
+}
+
+TEST(HostRoundTrip, AcrossTheFourFormatsNothingTheyHoldIsLost) {
+    const std::string folder = "/home/u/lists/";
+    const std::string start = "#EXTM3U\n#EXTINF:61,One & Two\na b.mp3\n#EXTINF:-1,<Three>\n"
+                              "sub/caf\xC3\xA9.ogg\n../up/c.mp3\nhttp://host.example/s?x=1&y=2\n";
+    ParsedPlaylist current = ParsePlaylist(start, kM3u, P, folder);
+    const Opened opened = OpenedOf(current);
+    EXPECT_EQ(opened.entries[1], folder + "sub/caf\xC3\xA9.ogg");
+    // XSPF knows no unknown length; ASX holds no lengths at all.
+    const std::vector<std::string> known = {"61", "", "", ""};
+    for (const PlaylistFormat* format : {&kPls, &kXspf, &kAsx, &kM3u}) {
+        SCOPED_TRACE(std::string(format->Name()));
+        const std::string written = RenderPlaylist(current, *format, P, folder);
+        current = ParsePlaylist(written, *format, P, folder);
+        EXPECT_EQ(current.entries, opened.entries);
+        EXPECT_EQ(OpenedOf(current).titles, opened.titles);
+        EXPECT_EQ(current.refused, 0);
+        EXPECT_EQ(current.form.paths, PathForm::Relative);
+        if (format == &kPls) {
+            EXPECT_EQ(OpenedOf(current).lengths, opened.lengths);
+        } else if (format == &kXspf) {
+            EXPECT_EQ(OpenedOf(current).lengths, known);
+            EXPECT_EQ(XspfViolations(written), std::vector<std::string>{});
+        }
+        EXPECT_EQ(RenderPlaylist(current, *format, P, folder), written);
+    }
+    EXPECT_EQ(RenderPlaylist(current, kM3u, P, folder),
+              "#EXTM3U\n#EXTINF:-1,One & Two\na b.mp3\n#EXTINF:-1,<Three>\n"
+              "sub/caf\xC3\xA9.ogg\n../up/c.mp3\nhttp://host.example/s?x=1&y=2\n");
 }
