@@ -13,6 +13,7 @@ LISTORA_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     python3 xvfb xauth x11-utils xdotool openbox imagemagick sox libsox-fmt-mp3 ffmpeg gstreamer1.0-tools
+    desktop-file-utils
 )
 
 listora_install_missing() {

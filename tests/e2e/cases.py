@@ -219,7 +219,7 @@ def case_install_layout(session):
     check(entry.get("Exec") == "listora %f", f'Exec is {entry.get("Exec")!r}')
     check(entry.get("Type") == "Application", f'Type is {entry.get("Type")!r}')
     mime_types = set(entry.get("MimeType", "").split(";"))
-    missing = {"audio/x-mpegurl", "audio/x-scpls", "video/x-ms-asf"} - mime_types
+    missing = {"audio/x-mpegurl", "audio/x-scpls", "video/x-ms-asf", "application/xspf+xml"} - mime_types
     check(not missing, f"MimeType lacks {sorted(missing)}")
     icon = prefix / "share" / "icons" / "hicolor" / "64x64" / "apps" / f'{entry.get("Icon")}.png'
     check(icon.is_file(), f"Icon={entry.get('Icon')} names no file at {icon}")

@@ -165,6 +165,12 @@ TEST(Convert, WrongArgumentsShowTheUsage) {
     const ConvertRun help = Convert({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage:"), std::string::npos);
+    // The endings come from the list of formats: the Windows style knows three of them.
+    EXPECT_NE(help.out.find("endings m3u, pls, asx (case-sensitive)"), std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("endings m3u, m3u8, pls, asx, xspf in any letter case"),
+              std::string::npos)
+        << help.out;
 }
 
 TEST(Convert, AFileSizeLimitIsAFullDiskNotAKill) {
