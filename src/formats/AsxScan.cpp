@@ -139,7 +139,7 @@ public:
         }
         EndEntry();
         if (inTitle_) {
-            Lost(titleLine_, LineAt(text_.size()));
+            Lost(titleLine_, LineAt(text_.size() - 1));
         }
         if (!head_.empty()) {
             scan_.form.head = std::move(head_);
@@ -185,6 +185,13 @@ private:
         }
     }
 
+    // Counts the lines of the text from `from` up to `to` (not included); the first line is
+    // found first, as lines are counted forwards only.
+    void LoseSpan(size_t from, size_t to) {
+        const int first = LineAt(from);
+        Lost(first, LineAt(to > from ? to - 1 : from));
+    }
+
     void Text(size_t to) {
         if (inTitle_) {
             title_.append(text_.substr(pos_, to - pos_));
@@ -203,8 +210,14 @@ private:
     void Markup(size_t start) {
         const std::string_view rest = text_.substr(start);
         if (rest.starts_with("<!--")) {
+            // A comment never closed holds the rest of the file: it cannot be kept.
+            const bool closed = text_.find("-->", start + 4) != std::string_view::npos;
             const size_t end = Past("-->", start + 4);
-            Keep(start, end);
+            if (closed) {
+                Keep(start, end);
+            } else {
+                LoseSpan(start, end);
+            }
             pos_ = end;
             return;
         }
@@ -228,7 +241,7 @@ private:
         tag.attributes = text_.substr(i, end - i);
         pos_ = end < text_.size() ? end + 1 : end;
         if (end == text_.size()) {
-            Lost(LineAt(start), LineAt(end));
+            LoseSpan(start, end);
         } else if (!Take(tag, start)) {
             KeepElement(tag, start);
         }
@@ -239,24 +252,30 @@ private:
     // such as <Repeat>, cannot be kept whole, so its tags are lost).
     void KeepElement(const Tag& tag, size_t start) {
         if (tag.closing || inTitle_ || tag.name.empty()) {
-            Lost(LineAt(start), LineAt(pos_));
+            LoseSpan(start, pos_);
             return;
         }
         size_t end = pos_;
         if (!tag.selfClosing) {
             const size_t close = FindClose(tag.name, pos_);
             if (close == std::string_view::npos) {
-                Keep(start, end);
+                // A start tag never closed would take a later closing tag for its own.
+                LoseSpan(start, pos_);
                 return;
             }
             const std::string_view inner = text_.substr(pos_, close - pos_);
             if (HoldsNoCase(inner, "<entry") || HoldsNoCase(inner, "<ref") ||
                 HoldsNoCase(inner, "</entry")) {
-                Lost(LineAt(start), LineAt(pos_));
+                LoseSpan(start, pos_);
                 return;
             }
             end = TagEnd(close + 1);
-            end = end < text_.size() ? end + 1 : end;
+            if (end == text_.size()) {
+                LoseSpan(start, end); // never closed: it holds the rest of the file
+                pos_ = end;
+                return;
+            }
+            ++end;
         }
         Keep(start, end);
         pos_ = end;

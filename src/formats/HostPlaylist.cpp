@@ -42,7 +42,7 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, const PlaylistFormat& f
     for (size_t i = 0; i < scan.found.size(); ++i) {
         const std::string_view written = scan.found[i];
         const EntryKind kind = KindOf(written);
-        anyAbsolute = anyAbsolute || kind == EntryKind::Absolute;
+        anyAbsolute = anyAbsolute || kind == EntryKind::Absolute || kind == EntryKind::FileUri;
         anyRelative = anyRelative || kind == EntryKind::Relative;
         if (kind == EntryKind::Url || kind == EntryKind::Verbatim) {
             result.entries.emplace_back(written);
@@ -51,7 +51,8 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, const PlaylistFormat& f
             result.entries.push_back(NamedBy(written, folder, exists, scan.uriReferences));
         }
     }
-    // Relative when the file has local entries and every one of them is relative.
+    // Relative when the file has local entries and every one of them is relative (a file://
+    // address is a full path too).
     result.form.paths = anyRelative && !anyAbsolute ? PathForm::Relative : PathForm::Absolute;
     // The written form is kept where writing the entry back into this folder would change it.
     for (const size_t i : resolved) {

@@ -10,11 +10,27 @@ QByteArray BytesOf(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Writes the start tag the reader stands on, named by its namespace: its prefixes are declared
+// first so that it keeps them; a default namespace is left to the writer, which binds the name
+// to a prefix where the namespace has none in scope (Qt's own copy declares it over again).
+void WriteStartTag(const QXmlStreamReader& reader, QXmlStreamWriter& out) {
+    for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations()) {
+        if (!declaration.prefix().isEmpty()) {
+            out.writeNamespace(declaration.namespaceUri().toString(),
+                               declaration.prefix().toString());
+        }
+    }
+    out.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
+    out.writeAttributes(reader.attributes());
+}
+
 // Copies the token the reader stands on and, for a start tag, everything up to its end tag.
 void CopyTokens(QXmlStreamReader& reader, QXmlStreamWriter& out) {
     int depth = 0;
     for (;;) {
-        if (!(reader.isCharacters() && reader.isWhitespace())) {
+        if (reader.isStartElement()) {
+            WriteStartTag(reader, out);
+        } else if (!(reader.isCharacters() && reader.isWhitespace())) {
             out.writeCurrentToken(reader);
         }
         depth += reader.isStartElement() ? 1 : reader.isEndElement() ? -1 : 0;
@@ -24,27 +40,41 @@ void CopyTokens(QXmlStreamReader& reader, QXmlStreamWriter& out) {
     }
 }
 
+// Starts the wrapper element with the namespaces of the file.
+void StartWrapper(QXmlStreamWriter& out, const QXmlStreamNamespaceDeclarations& namespaces) {
+    out.writeStartElement(kWrapper);
+    for (const QXmlStreamNamespaceDeclaration& declaration : namespaces) {
+        if (declaration.prefix().isEmpty()) {
+            out.writeDefaultNamespace(declaration.namespaceUri().toString());
+        } else {
+            out.writeNamespace(declaration.namespaceUri().toString(),
+                               declaration.prefix().toString());
+        }
+    }
+}
+
 } // namespace
 
 XmlFragment::XmlFragment(const QXmlStreamNamespaceDeclarations& namespaces,
                          const QXmlStreamAttributes& attributes)
-    : writer_(std::make_unique<QXmlStreamWriter>(&bytes_)) {
-    writer_->writeStartElement(kWrapper);
-    for (const QXmlStreamNamespaceDeclaration& declaration : namespaces) {
-        if (declaration.prefix().isEmpty()) {
-            writer_->writeDefaultNamespace(declaration.namespaceUri().toString());
-        } else {
-            writer_->writeNamespace(declaration.namespaceUri().toString(),
-                                    declaration.prefix().toString());
-        }
-    }
+    : namespaces_(namespaces), writer_(std::make_unique<QXmlStreamWriter>(&bytes_)) {
+    StartWrapper(*writer_, namespaces_);
     writer_->writeAttributes(attributes);
 }
 
 XmlFragment::~XmlFragment() = default;
 
 void XmlFragment::Copy(QXmlStreamReader& reader) {
-    CopyTokens(reader, *writer_);
+    // Into a fragment of its own first, which joins this one only once read to its end.
+    QByteArray one;
+    QXmlStreamWriter out(&one);
+    StartWrapper(out, namespaces_);
+    CopyTokens(reader, out);
+    if (reader.hasError()) {
+        return;
+    }
+    out.writeEndElement();
+    WriteFragment(one.toStdString(), *writer_, [](QStringView, QStringView) { return true; });
     ++count_;
 }
 

@@ -23,7 +23,8 @@ public:
     XmlFragment& operator=(const XmlFragment&) = delete;
 
     // Copies the element (or comment) the reader stands on, with everything inside it; the
-    // reader is left on its end. Blank text between elements is left out.
+    // reader is left on its end. Blank text between elements is left out. An element the reader
+    // cannot read to its end (the file is not well-formed there) is left out whole.
     void Copy(QXmlStreamReader& reader);
     // Adds an element holding only text.
     void Element(const QString& ns, const QString& name, const std::string& text);
@@ -32,6 +33,7 @@ public:
     std::string Take();
 
 private:
+    QXmlStreamNamespaceDeclarations namespaces_;
     QByteArray bytes_;
     std::unique_ptr<QXmlStreamWriter> writer_;
     int count_ = 0;

@@ -33,16 +33,15 @@ public:
         }
         namespaces_ = reader_.namespaceDeclarations();
         // Elements after the track list are kept with those before it: XSPF wants them there.
+        // The tracks of a second track list join those of the first.
         XmlFragment kept(namespaces_, reader_.attributes());
-        bool tracks = false;
         bool titled = false;
         while (Next()) {
             if (!reader_.isComment() && !titled && Is("title")) {
                 scan_.form.title = Text();
                 titled = true;
-            } else if (!reader_.isComment() && !tracks && Is("trackList")) {
+            } else if (!reader_.isComment() && Is("trackList")) {
                 Tracks();
-                tracks = true;
             } else {
                 kept.Copy(reader_);
             }
@@ -128,7 +127,7 @@ private:
             if (field) {
                 std::string store;
                 const std::string text = Text();
-                *field = field == &location ? std::string(WithoutLineBreaks(text, store)) : text;
+                *field = field == &location ? UriText(WithoutLineBreaks(text, store)) : text;
                 continue;
             }
             const bool number =
@@ -147,10 +146,11 @@ private:
                 length = SecondsOf(std::stoull(text));
             }
         }
+        if (reader_.hasError()) {
+            return; // a track cut short is part of what is lost from there on
+        }
         if (location.empty()) {
-            if (!reader_.hasError()) {
-                Lose(first, reader_.lineNumber()); // a track without a location names nothing
-            }
+            Lose(first, reader_.lineNumber()); // a track without a location names nothing
             return;
         }
         scan_.found.push_back(scan_.Keep(std::move(location)));

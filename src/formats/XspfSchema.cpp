@@ -1,5 +1,8 @@
 #include "XspfSchema.h"
 
+#include "EntryForms.h"
+#include "TextEncoding.h"
+
 #include <QString>
 
 namespace listora {
@@ -32,6 +35,21 @@ std::string SecondsOf(uint64_t milliseconds) {
         text += "." + fraction;
     }
     return text;
+}
+
+std::string UriText(std::string_view text) {
+    const bool utf8 = IsUtf8(text);
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
+            out += PercentEncoded(std::string_view(&c, 1));
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 bool IsDigits(std::string_view text) {

@@ -24,6 +24,10 @@ TrackSlot SlotOf(QStringView ns, QStringView name);
 // A duration in milliseconds as seconds, the way playlists write lengths ("213", "1.5").
 std::string SecondsOf(uint64_t milliseconds);
 
+// A location as a URI: blanks, control characters and bytes that are not UTF-8 percent-encoded,
+// everything else as it is.
+std::string UriText(std::string_view text);
+
 // Whether the text is a whole number of digits (a non-negative integer).
 bool IsDigits(std::string_view text);
 

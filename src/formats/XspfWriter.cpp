@@ -5,7 +5,6 @@
 #include "EntriesToWrite.h"
 #include "EntryDetails.h"
 #include "EntryForms.h"
-#include "TextEncoding.h"
 #include "XmlFragment.h"
 #include "XspfSchema.h"
 
@@ -27,21 +26,6 @@ QString XmlSafe(const std::string& text) {
         }
     }
     return safe;
-}
-
-// An address or other text kept as it is, with the bytes a URI cannot hold as text encoded.
-std::string UriText(const std::string& text) {
-    const bool utf8 = IsUtf8(text);
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
-            out += PercentEncoded(std::string_view(&c, 1));
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 // The location of an entry: as its file wrote it while that still names it; a local file as a
@@ -78,8 +62,9 @@ public:
         }
         out_.writeDefaultNamespace(kNs);
         out_.writeStartElement(kNs, QStringLiteral("playlist"));
+        // XSPF's own elements stay without a prefix: other names for its namespace are left out.
         for (const QXmlStreamNamespaceDeclaration& declaration : namespaces) {
-            if (!declaration.prefix().isEmpty()) {
+            if (!declaration.prefix().isEmpty() && declaration.namespaceUri() != kNs) {
                 out_.writeNamespace(declaration.namespaceUri().toString(),
                                     declaration.prefix().toString());
             }

@@ -172,3 +172,26 @@ TEST(HostForms, TheReferenceListFormOfAsxIsReadAndWrittenAsSuch) {
     // Lines it cannot take are counted.
     EXPECT_EQ(ParsePlaylist("[Reference]\nRef1=/a.mp3\nBanner=x\n", kAsx, P, "/").refused, 1);
 }
+
+TEST(HostForms, AsxMarkupNeverClosedIsCountedNotKept) {
+    // Kept, it would take in what the program writes after it.
+    const std::pair<std::string, int> tails[] = {
+        {"<!-- never closed\n</asx>\n", 2}, // the comment takes the last line with it
+        {"<author>never closed\n</asx>\n", 1},
+    };
+    for (const auto& [tail, lost] : tails) {
+        SCOPED_TRACE(tail);
+        const ParsedPlaylist parsed =
+            ParsePlaylist("<asx>\n<entry><ref href=\"/a.mp3\"/></entry>\n" + tail, kAsx, P, "/");
+        EXPECT_EQ(parsed.entries, std::vector<std::string>{"/a.mp3"});
+        EXPECT_EQ(parsed.refused, lost);
+        const std::string written = RenderPlaylist(parsed, kAsx, P, "/");
+        EXPECT_EQ(written.find("never"), std::string::npos) << written;
+    }
+    // A tag over several lines counts each of them.
+    EXPECT_EQ(ParsePlaylist("<asx>\n<repeat\ncount=\"2\">\n<entry><ref href=\"/a\"/></entry>\n"
+                            "</repeat>\n</asx>\n",
+                            kAsx, P, "/")
+                  .refused,
+              3);
+}

@@ -166,6 +166,13 @@ TEST(Xspf, WhatCannotBeReadIsCountedAndTheRestKept) {
          {"http://a.example/"},
          1},
         {"not a playlist", "<html><body>hello</body></html>\n", {}, 1},
+        {"two track lists",
+         "<playlist xmlns=\"http://xspf.org/ns/0/\" version=\"1\">"
+         "<trackList><track><location>http://a.example/</location></track></trackList>"
+         "<trackList><track><location>http://b.example/</location></track></trackList>"
+         "</playlist>",
+         {"http://a.example/", "http://b.example/"},
+         0},
         {"text between the elements",
          "<playlist xmlns=\"http://xspf.org/ns/0/\" version=\"1\">stray<trackList/></playlist>",
          {},
