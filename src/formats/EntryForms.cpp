@@ -246,6 +246,14 @@ std::string WrittenForm(const std::string& held, std::string_view folder, PathFo
     return held;
 }
 
+bool IsWrittenForm(std::string_view written, const std::string& held, std::string_view folder,
+                   PathForm paths) {
+    if (paths == PathForm::Relative && !folder.empty() && KindOf(held) == EntryKind::Absolute) {
+        return WrittenForm(held, folder, paths) == written;
+    }
+    return held == written;
+}
+
 std::string FormToWrite(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
                         std::string_view folder) {
     if (form.keepWritten && !form.writtenAsUris && info && !info->written.empty() &&

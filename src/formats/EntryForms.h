@@ -53,6 +53,10 @@ std::string RelativeTo(std::string_view folder, std::string_view path);
 // local files in the given form.
 std::string WrittenForm(const std::string& held, std::string_view folder, PathForm paths);
 
+// Whether `written` is that form, found without making it where it is the entry itself.
+bool IsWrittenForm(std::string_view written, const std::string& held, std::string_view folder,
+                   PathForm paths);
+
 struct EntryInfo;
 
 // The form an entry is written in: as its file wrote it when that still names it from folder

@@ -1,6 +1,7 @@
 #include "HostPlaylist.h"
 
 #include "HostScan.h"
+#include "TextEncoding.h"
 
 namespace listora {
 
@@ -44,7 +45,10 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, const PlaylistFormat& f
         const EntryKind kind = KindOf(written);
         anyAbsolute = anyAbsolute || kind == EntryKind::Absolute || kind == EntryKind::FileUri;
         anyRelative = anyRelative || kind == EntryKind::Relative;
-        if (kind == EntryKind::Url || kind == EntryKind::Verbatim) {
+        // An absolute UTF-8 path names itself, and is written as it is (with an absolute entry
+        // the document's paths are absolute): the common case, taken quickly.
+        const bool itself = kind == EntryKind::Absolute && !scan.uriReferences && IsUtf8(written);
+        if (itself || kind == EntryKind::Url || kind == EntryKind::Verbatim) {
             result.entries.emplace_back(written);
         } else {
             resolved.push_back(i);
@@ -56,7 +60,7 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, const PlaylistFormat& f
     result.form.paths = anyRelative && !anyAbsolute ? PathForm::Relative : PathForm::Absolute;
     // The written form is kept where writing the entry back into this folder would change it.
     for (const size_t i : resolved) {
-        if (WrittenForm(result.entries[i], folder, result.form.paths) != scan.found[i]) {
+        if (!IsWrittenForm(scan.found[i], result.entries[i], folder, result.form.paths)) {
             if (result.info.empty()) {
                 result.info.resize(scan.found.size());
             }

@@ -46,8 +46,7 @@ struct HostScan {
     FoundDetail& LastDetail();
 };
 
-// Blanks and tabs.
-bool IsBlankText(std::string_view text);
+// The text without the blanks and tabs around it.
 std::string_view TrimmedBlanks(std::string_view text);
 
 // The number after a key's name ("Title12" gives "Title" and 12); false when the key does not

@@ -3,6 +3,7 @@
 #include "ClassicCut.h"
 #include "EntriesToWrite.h"
 #include "EntryForms.h"
+#include "EntryList.h"
 #include "HostLines.h"
 #include "HostScan.h"
 #include "LineWriter.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <numeric>
 #include <unordered_map>
 
 namespace listora {
@@ -80,7 +82,11 @@ void PlsFormat::WriteClassic(const EntriesToWrite& entries, std::string& out) co
 }
 
 void PlsFormat::ScanText(std::string_view text, HostScan& scan) const {
-    std::vector<NumberedKey> files;
+    std::vector<long long> numbers; // of the found entries
+    // A File line takes a dozen bytes at least; a list holds no more than its limit.
+    const size_t expected = std::min<size_t>(text.size() / 12, EntryList::kMaxEntries);
+    numbers.reserve(expected);
+    scan.found.reserve(expected);
     std::vector<NumberedKey> others;
     std::string head;
     std::string tail;
@@ -118,25 +124,33 @@ void PlsFormat::ScanText(std::string_view text, HostScan& scan) const {
         } else if (value.empty()) {
             ++scan.lost;
         } else {
-            files.push_back(numbered);
+            numbers.push_back(numbered.number);
+            scan.found.push_back(value);
         }
     });
     scan.form.head = std::move(head);
     scan.form.tail = std::move(tail);
     // Entries stand in the order of their numbers, whatever order the keys stood in.
-    std::stable_sort(files.begin(), files.end(), [](const NumberedKey& a, const NumberedKey& b) {
-        return a.number < b.number;
-    });
-    scan.found.reserve(files.size());
-    for (const NumberedKey& file : files) {
-        scan.found.push_back(file.value);
+    if (!std::is_sorted(numbers.begin(), numbers.end())) {
+        std::vector<size_t> order(numbers.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&numbers](size_t a, size_t b) { return numbers[a] < numbers[b]; });
+        std::vector<long long> sortedNumbers;
+        std::vector<std::string_view> sortedFound;
+        for (const size_t i : order) {
+            sortedNumbers.push_back(numbers[i]);
+            sortedFound.push_back(scan.found[i]);
+        }
+        numbers = std::move(sortedNumbers);
+        scan.found = std::move(sortedFound);
     }
     if (others.empty()) {
         return;
     }
     std::unordered_map<long long, size_t> entryOf;
-    for (size_t i = 0; i < files.size(); ++i) {
-        entryOf.emplace(files[i].number, i); // a number given twice names its first entry
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        entryOf.emplace(numbers[i], i); // a number given twice names its first entry
     }
     std::map<size_t, Gathered> gathered;
     for (const NumberedKey& key : others) {

@@ -1,5 +1,7 @@
 #include "TextEncoding.h"
 
+#include <cstring>
+
 namespace listora {
 
 namespace {
@@ -156,6 +158,14 @@ std::string Encoded(std::string utf8, TextEncoding encoding) {
 bool IsUtf8(std::string_view bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
+        // Eight bytes at a time while they are ASCII, as most paths are.
+        uint64_t eight = 0;
+        if (i + sizeof eight <= bytes.size() &&
+            (std::memcpy(&eight, bytes.data() + i, sizeof eight), eight & 0x8080808080808080ULL) ==
+                0) {
+            i += sizeof eight;
+            continue;
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;

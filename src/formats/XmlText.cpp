@@ -102,27 +102,35 @@ std::string XmlEncoded(std::string_view text) {
 }
 
 std::string_view WithoutLineBreaks(std::string_view text, std::string& store) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
+    // By hand rather than with find_first_of and the like, which look up every character of a
+    // long value in the set one by one.
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
     }
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    if (text.find_first_of("\r\n") == std::string_view::npos) {
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos) {
         return text;
     }
+    // Each line break goes with the blanks around it; the text ends with no blank, so something
+    // follows every line break.
     store.clear();
     size_t i = 0;
-    for (;;) {
-        const size_t lineBreak = text.find_first_of("\r\n", i);
-        const std::string_view piece = text.substr(i, lineBreak - i);
-        if (lineBreak == std::string_view::npos) {
-            store.append(piece);
-            return store;
+    while (i < text.size()) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            store += text[i++];
+            continue;
         }
-        store.append(piece.substr(0, piece.find_last_not_of(" \t") + 1));
-        // The text ends with no blank, so something follows the line break.
-        i = text.find_first_not_of(" \t\r\n", lineBreak);
+        while (!store.empty() && (store.back() == ' ' || store.back() == '\t')) {
+            store.pop_back();
+        }
+        while (isSpace(text[i])) {
+            ++i;
+        }
     }
+    return store;
 }
 
 } // namespace listora
