@@ -35,6 +35,12 @@ struct Answers {
     }
 };
 
+// Lets the worker read everything asked so far and delivers its batches.
+void Settle(TagLibReader& reader) {
+    reader.WaitUntilRead();
+    QCoreApplication::sendPostedEvents(&reader, QEvent::MetaCall);
+}
+
 std::vector<TagRequest> Requests(const std::vector<std::string>& paths) {
     std::vector<TagRequest> requests;
     for (const std::string& path : paths) {
@@ -96,21 +102,21 @@ TEST(TagLibReader, KnownFilesAreReadAgainOnlyOnceTouched) {
     TagLibReader reader;
     Answers answers(reader);
     reader.Read(Requests(paths));
-    reader.WaitForDone();
+    Settle(reader);
     ASSERT_EQ(answers.results.size(), paths.size());
     const std::vector<TagResult> first = answers.results;
     EXPECT_EQ(first[3].stamp, kNoFileStamp);
 
     answers.results.clear();
     reader.Read(Known(first));
-    reader.WaitForDone();
+    Settle(reader);
     EXPECT_TRUE(answers.results.empty());
 
     // A new modification time, as a tag editor's save gives.
     const timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, 5}};
     ASSERT_EQ(utimensat(AT_FDCWD, song.c_str(), times, 0), 0);
     reader.Read(Known(first));
-    reader.WaitForDone();
+    Settle(reader);
     ASSERT_EQ(answers.results.size(), 1u);
     EXPECT_EQ(answers.results[0].path, song);
     EXPECT_EQ(answers.results[0].stamp.modifiedNs, 1'700'000'000'000'000'005LL);
@@ -122,11 +128,15 @@ TEST(TagLibReader, ClearForgetsTheRequestsBeforeIt) {
     ASSERT_FALSE(TaggedFolder().empty());
     TagLibReader reader;
     Answers answers(reader);
-    reader.Read(Requests(std::vector<std::string>(2000, Tagged("song.flac"))));
+    // Read, with its batch on the way to the window but not taken yet.
     reader.Read(Requests({Tagged("song.mp3")}));
+    reader.WaitUntilRead();
+    // Queued behind a long read.
+    reader.Read(Requests(std::vector<std::string>(2000, Tagged("song.flac"))));
+    reader.Read(Requests({Tagged("plain.mp3")}));
     reader.Clear();
     reader.Read(Requests({Tagged("song.ogg")}));
-    reader.WaitForDone();
+    Settle(reader);
     ASSERT_EQ(answers.results.size(), 1u);
     EXPECT_EQ(answers.results[0].path, Tagged("song.ogg"));
     EXPECT_TRUE(answers.results[0].readable);
