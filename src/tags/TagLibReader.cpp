@@ -10,11 +10,15 @@
 #include <new>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace listora {
 
 namespace {
 
 constexpr size_t kBatchFiles = 250;
+constexpr int kNiceness = 10;
 constexpr auto kBatchTime = std::chrono::milliseconds(100);
 
 struct Job {
@@ -67,6 +71,9 @@ public:
 
 private:
     void Run() {
+        // Background work: on a busy machine the window's thread goes first, so that keys and
+        // paints are answered at once while thousands of files are read.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
         std::unique_lock lock(mutex_);
         for (;;) {
             changed_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
