@@ -12,14 +12,18 @@
 #include "Paths.h"
 #include "PlaylistEditor.h"
 #include "SettingsStore.h"
+#include "TagReader.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
+class QAbstractItemView;
 class QAction;
 class QLabel;
 class QMenu;
@@ -29,11 +33,15 @@ class QToolButton;
 namespace listora {
 
 class FileNameBox;
+class FilterBox;
 class frmSearch;
 class MissingFileCheck;
+class PlaylistDetailsView;
+class PlaylistViewSignals;
 class PlaylistModel;
 class PlaylistView;
 class RuntimeError;
+struct TagResult;
 
 // The platform services the main window uses; missing ones are made real by the window.
 struct frmMainServices {
@@ -41,6 +49,7 @@ struct frmMainServices {
     std::unique_ptr<MessageBoxes> boxes;
     std::unique_ptr<FileDialog> dialog;
     std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<TagReader> tags;
     std::function<void()> endProgram; // ends the process once closing was allowed
     PathStyle pathStyle = HostPathStyle();
     std::function<uint64_t()> clock; // seed for the shuffle draw; the system clock by default
@@ -67,13 +76,16 @@ public:
 
     // Menus, toolbar and controls.
     MenuArray mnuFileComponents, mnuEditComponents, mnuViewComponents, mnuSongsComponents,
-        mnuSortComponents, mnuHelpComponents, mnuPopUpComponents;
+        mnuSortComponents, mnuSortByComponents, mnuHelpComponents, mnuPopUpComponents;
     QMenu* mnuPopUp = nullptr;
     QToolBar* tbrToolBar = nullptr;
     QLabel* lblFileName = nullptr;
     FileNameBox* txtFileName = nullptr;
     QLabel* Label1 = nullptr;
     PlaylistView* lstPlayListView = nullptr;
+    PlaylistDetailsView* lstDetailsView = nullptr; // shown instead of the path list by Show Details
+    FilterBox* txtFilter = nullptr;                // above the list while finding in it
+    QLabel* lblStatus = nullptr;                   // entries and their length, under the list
     QWidget* mpPlayerArea = nullptr;
 
     MediaPlayer& mpPlayer() { return *player_; }
@@ -111,6 +123,21 @@ public:
     // Shows the search window modally; it keeps its state between calls.
     void DoSearch();
 
+    // The list in columns or as paths; the view that shows it now.
+    void ToggleDetailsView();
+    QAbstractItemView* ShownPlaylistView() const;
+    // Find in the list: opening puts the focus in the filter box; closing shows every entry
+    // again with the selection kept; Enter plays the first entry shown.
+    void OpenFilter();
+    void CloseFilter();
+    void PlayFirstShown();
+    // Tags the reader found: the list and the status line show them.
+    void TakeTags(const std::vector<TagResult>& results);
+    void UpdateStatusLine();
+    // How the list is shown (paths or columns, and the columns' widths, order and visibility).
+    void RestoreListSettings();
+    void SaveListSettings();
+
     // Play modes.
     void LoopSongs();
     void ShuffleSongs();
@@ -122,6 +149,7 @@ public:
     void mnuViewComponents_Click(int index);
     void mnuSongsComponents_Click(int index);
     void mnuSortComponents_Click(int index);
+    void mnuSortByComponents_Click(int index);
     void mnuHelpComponents_Click(int index);
     void mnuPopUpComponents_Click(int index);
     void tbrToolBar_ButtonClick(int position);
@@ -166,6 +194,9 @@ private:
     void RestoreWindowPlace(QPoint place);
     int32_t StoredNumber(const char* key, const std::string& value, int bits);
     void OnFileNameBoxDrop(const std::vector<std::string>& paths);
+    void RequestTags();
+    void ConnectPlaylistView(PlaylistViewSignals* view);
+    void RemoveWithReport(int (PlaylistEditor::*clean)(), const char* one, const char* many);
     DocumentState& doc() { return editor_->doc; }
 
     // What the editor asks of the window.
@@ -179,6 +210,10 @@ private:
     std::unique_ptr<MessageBoxes> boxes_;
     std::unique_ptr<FileDialog> dialog_;
     std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<TagReader> tagReader_;
+    // Hashes of the files the reader was asked for since the document was opened or saved: an
+    // undo or an add asks only for new ones, a reopen looks at every file again.
+    std::unordered_set<size_t> tagsAsked_;
     std::function<void()> endProgram_;
     PathStyle pathStyle_;
     std::unique_ptr<PlaylistEditor> editor_; // made once the services above are all there
@@ -190,6 +225,7 @@ private:
     std::vector<QAction*> toolActions_; // by position - 1
     std::vector<QAction*> dropDownItems_;
     MissingFileCheck* missingFiles_ = nullptr; // a child of this window
+    QTimer statusUpdate_;                      // one status line update for a burst of changes
 };
 
 } // namespace listora

@@ -4,6 +4,7 @@
 #include "MediaTags.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -21,15 +22,26 @@ int64_t PlaylistLengthMs(std::string_view written) {
     return static_cast<int64_t>(std::llround(seconds * 1000));
 }
 
-std::string WithoutEnding(std::string_view name) {
-    const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) {
-        return std::string(name);
+std::string LengthText(int64_t ms) {
+    const int64_t seconds = ms / 1000;
+    char text[32];
+    if (seconds >= 3600) {
+        std::snprintf(
+            text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+            static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    } else {
+        std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                      static_cast<long long>(seconds % 60));
     }
-    return std::string(name.substr(0, dot));
+    return text;
 }
 
-EntryDetails DetailsOf(const std::string& entry, const EntryInfo* info, const MediaTags* tags,
+std::string_view WithoutEnding(std::string_view name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+EntryDetails DetailsOf(std::string_view entry, const EntryInfo* info, const MediaTags* tags,
                        PathStyle style) {
     EntryDetails details;
     if (tags) {
@@ -57,7 +69,10 @@ EntryDetails DetailsOf(const std::string& entry, const EntryInfo* info, const Me
         }
     }
     if (details.title.empty()) {
-        details.title = IsUrl(entry) ? entry : WithoutEnding(FileTitleOf(entry, style));
+        const auto separator = entry.rfind(Separator(style));
+        const std::string_view name =
+            separator == std::string_view::npos ? entry : entry.substr(separator + 1);
+        details.title = IsUrl(entry) ? entry : WithoutEnding(name);
     }
     return details;
 }

@@ -8,6 +8,7 @@ that prefix.
 import argparse
 import configparser
 import os
+import subprocess
 import sys
 from pathlib import Path
 
@@ -19,8 +20,10 @@ from harness import DEFAULT_TIMEOUT, HarnessError, Session, wait_until, write_wa
 APP_TITLE = "Listora 1.4"
 ON_TOP = "_NET_WM_STATE_ABOVE"
 TWIPS_PER_PIXEL = 15
-SETTINGS_KEYS = {"Visible", "Width", "Height", "Top", "Left", "DefaultPath", "LoopMode",
-                 "AlwaysOnTop"}
+# The window's settings, written at the first start; how the list is shown joins them at close.
+FIRST_RUN_KEYS = {"Visible", "Width", "Height", "Top", "Left", "DefaultPath", "LoopMode",
+                  "AlwaysOnTop"}
+SETTINGS_KEYS = FIRST_RUN_KEYS | {"ShowDetails", "DetailsColumns"}
 
 
 def check(condition, message):
@@ -312,6 +315,29 @@ def case_sort_descending(session):
     expect_exit_without_prompt(app)
 
 
+def tagged_mp3(path, title, seconds=120):
+    """Writes an MP3 of a quiet tone with an ID3v2 title, artist and album, as ffmpeg tags it."""
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                    f"sine=frequency=440:duration={seconds}", "-metadata", f"title={title}",
+                    "-metadata", "artist=The Testers", "-metadata", "album=Trials",
+                    str(path)], check=True, timeout=60)
+    return path
+
+
+def case_music_list(session):
+    # Ctrl+Shift+D takes out the second naming of a file and Ctrl+S writes what is left; Ctrl+J
+    # finds a song by a word of the title its tags give (not in its path), and Enter plays it.
+    a = tagged_mp3(session.work / "a.mp3", "Alpha Tune")
+    b = tagged_mp3(session.work / "b.mp3", "Bravo Tune")
+    playlist, _, app, main = open_m3u(session, [a, b, a])
+    app.key(main, "ctrl+shift+d", "ctrl+s")
+    wait_bytes(playlist, f"{a}\r\n{b}\r\n".encode(), "the list without its duplicate saved")
+    app.key(main, "ctrl+j", "b", "r", "a", "v", "o", "Return")
+    app.wait_title(main, "Listora [b.mp3]")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+
+
 def case_close_changed_prompt(session):
     # A move marks the document changed: closing asks, Cancel (Escape) keeps the program, No ends
     # it with code 0 and writes nothing.
@@ -356,7 +382,7 @@ def case_settings_restore(session):
     # still empty: only the file dialogs set it.
     def every_key():
         stored = session.settings()
-        return stored if set(stored) == SETTINGS_KEYS else None
+        return stored if set(stored) == FIRST_RUN_KEYS else None
 
     app = session.start()
     main = app.wait_main_window(state=ON_TOP)

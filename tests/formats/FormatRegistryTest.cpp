@@ -1,7 +1,7 @@
 // The list of formats: what names each one, and what the dialogs, messages and desktop file
 // take from it.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 

@@ -51,16 +51,6 @@ std::set<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
-Opened OpenedOf(const ParsedPlaylist& parsed) {
-    Opened opened{parsed.entries, {}, {}, parsed.refused};
-    for (size_t i = 0; i < parsed.entries.size(); ++i) {
-        const EntryInfo* info = parsed.info.empty() ? nullptr : parsed.info[i].get();
-        opened.titles.push_back(info ? info->title : "");
-        opened.lengths.push_back(info ? info->length : "");
-    }
-    return opened;
-}
-
 void Fill(EntryList& list, const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
         list.AddItem(entry);

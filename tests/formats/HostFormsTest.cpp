@@ -2,7 +2,7 @@
 // blanks around values, PLS keys out of order, ASX references to other playlists and the
 // reference-list form of ASX. What each opens into, and what a save writes back.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 
 #include <gtest/gtest.h>

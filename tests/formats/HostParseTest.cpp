@@ -1,7 +1,7 @@
 // The host's reader and writer on playlists as Linux programs and users write them: what each
 // opens into, and what it writes back.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "XspfRules.h"
 

@@ -2,7 +2,7 @@
 // stands before (or with the file's head or tail), moves with it, and an unchanged document is
 // written back byte for byte.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // filter and the cut's failures, on the text's own examples. The host's reader is
 // HostParseTest.cpp.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 

@@ -1,6 +1,6 @@
 // ReadPlaylist on real files written by the test.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 

@@ -1,6 +1,6 @@
 // The bytes the writer produces, in memory.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 
 #include <gtest/gtest.h>

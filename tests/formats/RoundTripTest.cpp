@@ -3,7 +3,7 @@
 // and LF documents), for entries of any bytes (UTF-8 or not) that begin the way the entry filter
 // needs and hold no CR or LF.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // written back in their encoding; names that are not UTF-8 survive either way.
 
 #include "TextEncoding.h"
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 
 #include <gtest/gtest.h>

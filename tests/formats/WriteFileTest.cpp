@@ -1,6 +1,6 @@
 // WritePlaylist on real files: the bytes, the atomic replacement, the refusals and failures.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 

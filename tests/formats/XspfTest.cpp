@@ -1,7 +1,7 @@
 // XSPF: what a file opens into, what is written, that it is valid XSPF 1, and that the elements
 // the program does not show are kept where they stood.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "XspfRules.h"
 
