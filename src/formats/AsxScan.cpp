@@ -1,125 +1,18 @@
 #include "AsxScan.h"
 
+#include "AsxMarkup.h"
 #include "HostLines.h"
 #include "HostScan.h"
 #include "XmlText.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace listora {
 
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Letters, digits, "_", "-", ":" and ".", by table: names are read character by character.
-constexpr auto kNameChars = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c) {
-        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '_' || c == '-' || c == ':' || c == '.';
-    }
-    return table;
-}();
-
-bool IsNameChar(char c) {
-    return kNameChars[static_cast<unsigned char>(c)];
-}
-
-struct Tag {
-    bool closing = false;
-    bool selfClosing = false;
-    std::string_view name;
-    std::string_view attributes; // the text between the name and the end of the tag
-};
-
-// The value of an attribute in a tag's attribute text, undecoded; false when it is not there.
-bool AttributeValue(std::string_view text, std::string_view lowerName, std::string_view& value) {
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (IsSpace(text[i]) || text[i] == '/')) {
-            ++i;
-        }
-        const size_t nameStart = i;
-        while (i < text.size() && IsNameChar(text[i])) {
-            ++i;
-        }
-        const std::string_view name = text.substr(nameStart, i - nameStart);
-        if (name.empty()) {
-            ++i; // a stray character
-            continue;
-        }
-        while (i < text.size() && IsSpace(text[i])) {
-            ++i;
-        }
-        std::string_view found;
-        if (i < text.size() && text[i] == '=') {
-            ++i;
-            while (i < text.size() && IsSpace(text[i])) {
-                ++i;
-            }
-            if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
-                const char quote = text[i++];
-                const size_t close = text.find(quote, i);
-                const size_t end = close == std::string_view::npos ? text.size() : close;
-                found = text.substr(i, end - i);
-                i = end + 1;
-            } else {
-                const size_t start = i;
-                while (i < text.size() && !IsSpace(text[i]) && text[i] != '>') {
-                    ++i;
-                }
-                found = text.substr(start, i - start);
-                if (found.ends_with('/') && i == text.size()) {
-                    found.remove_suffix(1); // <ref href=x/>
-                }
-            }
-        }
-        if (EqualsNoCase(name, lowerName)) {
-            value = found;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The value of an attribute as the entry (see WithoutLineBreaks), entities decoded.
-std::string_view EntryOfValue(std::string_view value, HostScan& scan) {
-    std::string store;
-    const std::string_view entry = WithoutLineBreaks(value, store);
-    if (entry.find('&') != std::string_view::npos) {
-        return scan.Keep(XmlDecoded(entry));
-    }
-    return entry.data() == store.data() ? scan.Keep(std::move(store)) : entry;
-}
-
-// Text kept as the file holds it, each line break made "\n".
-std::string KeptText(std::string_view raw) {
-    std::string out;
-    ForEachHostLine(raw, [&out](std::string_view line, std::string_view end) {
-        out.append(line);
-        if (!end.empty()) {
-            out += '\n';
-        }
-    });
-    return out;
-}
-
-bool HoldsNoCase(std::string_view text, std::string_view lower) {
-    for (size_t i = 0; i + lower.size() <= text.size(); ++i) {
-        if (EqualsNoCase(text.substr(i, lower.size()), lower)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 class AsxScanner {
 public:
@@ -197,7 +90,7 @@ private:
             title_.append(text_.substr(pos_, to - pos_));
         } else {
             for (size_t i = pos_; i < to; ++i) {
-                if (!IsSpace(text_[i])) {
+                if (!IsMarkupSpace(text_[i])) {
                     const int line = LineAt(i);
                     Lost(line, line);
                 }
@@ -472,41 +365,6 @@ private:
     std::string head_;
 };
 
-// "[Reference]" and RefN= keys, in the order of their numbers.
-void ScanReferenceList(std::string_view text, HostScan& scan) {
-    scan.form.referenceList = true;
-    std::vector<std::pair<long long, std::string_view>> refs;
-    bool sawHeader = false;
-    ForEachHostLine(text, [&](std::string_view content, std::string_view) {
-        const std::string_view line = TrimmedBlanks(WithoutByteOrderMark(content));
-        if (line.empty()) {
-            return;
-        }
-        if (!sawHeader) {
-            sawHeader = true; // the "[Reference]" line
-            return;
-        }
-        const size_t equals = line.find('=');
-        std::string_view name;
-        long long number = 0;
-        const std::string_view value = equals == std::string_view::npos
-                                           ? std::string_view()
-                                           : TrimmedBlanks(line.substr(equals + 1));
-        if (value.empty() ||
-            !SplitNumberedKey(TrimmedBlanks(line.substr(0, equals)), name, number) ||
-            !EqualsNoCase(name, "ref")) {
-            ++scan.lost;
-            return;
-        }
-        refs.emplace_back(number, value);
-    });
-    std::stable_sort(refs.begin(), refs.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& ref : refs) {
-        scan.found.push_back(ref.second);
-    }
-}
-
 } // namespace
 
 void ScanAsxText(std::string_view text, HostScan& scan) {
@@ -515,7 +373,7 @@ void ScanAsxText(std::string_view text, HostScan& scan) {
     const std::string_view first =
         TrimmedBlanks(text.substr(start, text.find_first_of("\r\n", start) - start));
     if (EqualsNoCase(first, "[reference]")) {
-        ScanReferenceList(text, scan);
+        ScanAsxReferenceList(text, scan);
         return;
     }
     AsxScanner(text, scan).Run();

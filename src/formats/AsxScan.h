@@ -13,4 +13,7 @@ struct HostScan;
 // other form of ASX, a list of RefN= keys.
 void ScanAsxText(std::string_view text, HostScan& scan);
 
+// The reference-list form: "[Reference]" and RefN= keys, in the order of their numbers.
+void ScanAsxReferenceList(std::string_view text, HostScan& scan);
+
 } // namespace listora
