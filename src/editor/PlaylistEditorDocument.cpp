@@ -86,6 +86,7 @@ void PlaylistEditor::FileNew() {
         doc.form = PlaylistForm();
         doc.lostLines = 0;
         history_->Reset();
+        played_.Clear();
         SetFileNameText("Untitled");
         player_.SetFileName("");
     } catch (...) {
@@ -118,6 +119,7 @@ void PlaylistEditor::MenuFileOpen() {
 void PlaylistEditor::OpenFile(const std::string& strFile) {
     doc.strCurrentFile = strFile;
     if (ReadFile()) {
+        played_.Clear();
         doc.intPlayIndex = 0;
         PlayFile(doc.intPlayIndex);
         doc.boolChanged = false;

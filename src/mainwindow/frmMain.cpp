@@ -76,8 +76,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     PlaceDesignGeometry();
 
     connect(player_.get(), &MediaPlayer::EndOfStream, this, &frmMain::OnEndOfStream);
-    connect(player_.get(), &MediaPlayer::Error, this, &frmMain::OnPlayerError);
     PlaylistEditor* editor = editor_.get();
+    connect(player_.get(), &MediaPlayer::Error, this, [editor] { editor->ReportPlayError(); });
     connect(lstPlayListView, &PlaylistView::PlayRequested, this,
             [editor] { editor->PlayCaretEntry(); });
     connect(lstPlayListView, &PlaylistView::PopUpRequested, this, &frmMain::ShowPopUp);
@@ -96,6 +96,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     }
     missingFiles_ = new MissingFileCheck(pathStyle_, this);
     connect(missingFiles_, &MissingFileCheck::Checked, playlistModel_, &PlaylistModel::SetMissing);
+    ConnectPlayback();
     qApp->installEventFilter(this);
 }
 
@@ -116,8 +117,13 @@ MenuArray frmMain::BuildMenu(QMenu* menu, MenuId id, void (frmMain::*handler)(in
         } else {
             action = menu->addAction(QString::fromLatin1(def.caption));
             action->setCheckable(def.checkable);
+            QList<QKeySequence> keys;
             if (*def.shortcut) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
+                keys << QKeySequence(QString::fromLatin1(def.shortcut));
+            }
+            keys << QKeySequence::listFromString(QString::fromLatin1(def.mediaKeys));
+            if (!keys.isEmpty()) {
+                action->setShortcuts(keys);
                 action->setShortcutContext(Qt::WindowShortcut);
             }
             const int index = def.index;
@@ -152,6 +158,8 @@ void frmMain::BuildMenus() {
     auto* sortMenu = new QMenu(QString::fromLatin1(MenuTable(MenuId::Sort).caption), this);
     sortItem->setMenu(sortMenu);
     mnuSortComponents = BuildMenu(sortMenu, MenuId::Sort, &frmMain::mnuSortComponents_Click);
+    mnuPlaybackComponents = BuildMenu(addMenu(MenuId::Playback), MenuId::Playback,
+                                      &frmMain::mnuPlaybackComponents_Click);
     mnuHelpComponents =
         BuildMenu(addMenu(MenuId::Help), MenuId::Help, &frmMain::mnuHelpComponents_Click);
     mnuPopUp = new QMenu(this);
@@ -301,15 +309,7 @@ void frmMain::ShowErrorBox(const RuntimeError& error) {
 }
 
 void frmMain::OnEndOfStream() {
-    editor_->PlayAfterEnd({mnuSongsComponents[SongsItem::Loop]->isChecked(),
-                           mnuSongsComponents[SongsItem::Shuffle]->isChecked(),
-                           mnuSongsComponents[SongsItem::Single]->isChecked()});
-}
-
-void frmMain::OnPlayerError() {
-    boxes_->Show(EntryText(player_->ErrorDescription()) + QStringLiteral("\r\n") +
-                     EntryText(player_->FileName()),
-                 QStringLiteral("Play Error"), MsgButtons::Ok, MsgIcon::Error);
+    editor_->PlayAfterEnd(editor_->PlayMode().Marks());
 }
 
 void frmMain::ShowPopUp(const QPoint& globalPosition) {

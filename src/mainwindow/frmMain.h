@@ -22,6 +22,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -67,7 +68,7 @@ public:
 
     // Menus, toolbar and controls.
     MenuArray mnuFileComponents, mnuEditComponents, mnuViewComponents, mnuSongsComponents,
-        mnuSortComponents, mnuHelpComponents, mnuPopUpComponents;
+        mnuSortComponents, mnuPlaybackComponents, mnuHelpComponents, mnuPopUpComponents;
     QMenu* mnuPopUp = nullptr;
     QToolBar* tbrToolBar = nullptr;
     QLabel* lblFileName = nullptr;
@@ -77,7 +78,7 @@ public:
     QWidget* mpPlayerArea = nullptr;
 
     MediaPlayer& mpPlayer() { return *player_; }
-    // Toolbar button by position 1..16 (separators return nullptr); the drop-down's items 1..3.
+    // Toolbar button by position 1..21 (separators return nullptr); the drop-down's items 1..3.
     QToolButton* ToolButton(int position) const;
     QAction* ToolAction(int position) const;
     QAction* DropDownItem(int position) const;
@@ -122,6 +123,7 @@ public:
     void mnuViewComponents_Click(int index);
     void mnuSongsComponents_Click(int index);
     void mnuSortComponents_Click(int index);
+    void mnuPlaybackComponents_Click(int index);
     void mnuHelpComponents_Click(int index);
     void mnuPopUpComponents_Click(int index);
     void tbrToolBar_ButtonClick(int position);
@@ -137,6 +139,11 @@ public:
     std::shared_ptr<void> HoldPlayListRefresh() override { return editor_->HoldAppend(); }
     int16_t PlayIndex() const { return editor_->doc.intPlayIndex; }
 
+signals:
+    // What the transport can do, the playing entry, the player's state or the play mode
+    // changed; sent once things have settled after a change.
+    void PlaybackChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -150,7 +157,10 @@ private:
     void BuildControls();
     void PlaceDesignGeometry();
     void OnEndOfStream();
-    void OnPlayerError();
+    void ConnectPlayback();
+    void PlaybackMayHaveChanged();
+    void ShowPlayback();
+    void ShowPlayMode(const PlayModeMarks& marks);
     void ShowPopUp(const QPoint& globalPosition);
     bool IsMenuShortcut(const QKeyEvent* event) const;
     double TwipsX(int pixels) const;
@@ -190,6 +200,7 @@ private:
     std::vector<QAction*> toolActions_; // by position - 1
     std::vector<QAction*> dropDownItems_;
     MissingFileCheck* missingFiles_ = nullptr; // a child of this window
+    QTimer* playbackRefresh_ = nullptr;        // gathers the changes of one step into one
 };
 
 } // namespace listora

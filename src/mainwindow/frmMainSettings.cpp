@@ -128,28 +128,35 @@ void frmMain::GetRegistrySettings() {
             doc().strDefaultDir = value;
         }
 
+        // The stored mode puts its mark beside the marks there are, as a check mark would.
+        PlayModeState& playMode = editor_->PlayMode();
+        const auto markMode = [&playMode](bool PlayModeMarks::*mode) {
+            PlayModeMarks marks = playMode.Marks();
+            marks.*mode = true;
+            playMode.Set(marks);
+        };
         value = store.Get("LoopMode", kNotFound);
         if (value == kNotFound) {
             store.Set("LoopMode", "0");
-            mnuSongsComponents[SongsItem::Loop]->setChecked(true);
+            markMode(&PlayModeMarks::loop);
         } else {
             int32_t mode = 0;
             try {
                 mode = StoredNumber("LoopMode", value, 16);
             } catch (const RuntimeError&) {
                 // Loop, as for a missing key, so that the close replaces the text.
-                mnuSongsComponents[SongsItem::Loop]->setChecked(true);
+                markMode(&PlayModeMarks::loop);
                 throw;
             }
             switch (mode) {
             case 0:
-                mnuSongsComponents[SongsItem::Loop]->setChecked(true);
+                markMode(&PlayModeMarks::loop);
                 break;
             case 10:
-                mnuSongsComponents[SongsItem::Shuffle]->setChecked(true);
+                markMode(&PlayModeMarks::shuffle);
                 break;
             case 20:
-                mnuSongsComponents[SongsItem::Single]->setChecked(true);
+                markMode(&PlayModeMarks::single);
                 break;
             default:
                 break;
@@ -184,11 +191,12 @@ void frmMain::SaveRegistrySettings() {
         }
         store.Set("DefaultPath", doc().strDefaultDir);
         store.Set("Visible", PlayerViewChecked() ? "True" : "False");
-        if (mnuSongsComponents[SongsItem::Loop]->isChecked()) {
+        const PlayModeMarks& marks = editor_->PlayMode().Marks();
+        if (marks.loop) {
             store.Set("LoopMode", "0");
-        } else if (mnuSongsComponents[SongsItem::Shuffle]->isChecked()) {
+        } else if (marks.shuffle) {
             store.Set("LoopMode", "10");
-        } else if (mnuSongsComponents[SongsItem::Single]->isChecked()) {
+        } else if (marks.single) {
             store.Set("LoopMode", "20");
         }
         store.Set("AlwaysOnTop",

@@ -3,12 +3,15 @@
 #include "Paths.h"
 #include "PlayerArea.h"
 
+#include <QAudio>
 #include <QAudioOutput>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <QVideoWidget>
+
+#include <algorithm>
 
 namespace listora {
 
@@ -64,26 +67,11 @@ QString BackendProblem(QMediaPlayer::Error error, const QString& text) {
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
     : MediaPlayer(parent), area_(new PlayerArea(qobject_cast<QWidget*>(parent))) {
     connect(area_, &PlayerArea::PlayRequested, this, &QtMediaPlayer::Play);
-    connect(area_, &PlayerArea::PauseRequested, this, [this] {
-        if (player_) {
-            player_->pause();
-        }
-    });
-    connect(area_, &PlayerArea::StopRequested, this, [this] {
-        if (player_) {
-            player_->stop();
-        }
-    });
-    connect(area_, &PlayerArea::SeekRequested, this, [this](qint64 milliseconds) {
-        if (player_) {
-            player_->setPosition(milliseconds);
-        }
-    });
-    connect(area_, &PlayerArea::VolumeChanged, this, [this](float volume) {
-        if (player_) {
-            player_->audioOutput()->setVolume(volume);
-        }
-    });
+    connect(area_, &PlayerArea::PauseRequested, this, &QtMediaPlayer::Pause);
+    connect(area_, &PlayerArea::StopRequested, this, &QtMediaPlayer::Stop);
+    connect(area_, &PlayerArea::SeekRequested, this, &QtMediaPlayer::SetPosition);
+    connect(area_, &PlayerArea::VolumeChanged, this, &QtMediaPlayer::SetVolume);
+    connect(area_, &PlayerArea::MuteRequested, this, &QtMediaPlayer::SetMuted);
 }
 
 QtMediaPlayer::~QtMediaPlayer() {
@@ -96,6 +84,7 @@ void QtMediaPlayer::SetFileName(const std::string& fileName) {
     ++load_;
     ReleasePlayer();
     readyState_ = kReadyUninitialized;
+    emit PlaybackChanged();
     if (fileName.empty()) {
         return;
     }
@@ -126,16 +115,90 @@ QWidget* QtMediaPlayer::View() {
     return area_;
 }
 
+MediaPlayer::State QtMediaPlayer::PlayState() const {
+    if (!player_) {
+        return State::Stopped;
+    }
+    switch (player_->playbackState()) {
+    case QMediaPlayer::PlayingState:
+        return State::Playing;
+    case QMediaPlayer::PausedState:
+        return State::Paused;
+    case QMediaPlayer::StoppedState:
+        break;
+    }
+    return State::Stopped;
+}
+
+void QtMediaPlayer::Pause() {
+    if (player_) {
+        player_->pause();
+    }
+}
+
+void QtMediaPlayer::Stop() {
+    if (player_) {
+        player_->stop();
+    }
+}
+
+int64_t QtMediaPlayer::Position() const {
+    return player_ ? player_->position() : 0;
+}
+
+int64_t QtMediaPlayer::Duration() const {
+    return player_ ? player_->duration() : 0;
+}
+
+bool QtMediaPlayer::IsSeekable() const {
+    return player_ && player_->isSeekable();
+}
+
+void QtMediaPlayer::SetPosition(int64_t milliseconds) {
+    if (!player_) {
+        return;
+    }
+    player_->setPosition(milliseconds);
+    emit Seeked(milliseconds);
+}
+
+void QtMediaPlayer::SetVolume(double level) {
+    volume_ = std::clamp(level, 0.0, 1.0);
+    ApplyVolume();
+}
+
+void QtMediaPlayer::SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyVolume();
+}
+
+void QtMediaPlayer::ApplyVolume() {
+    if (area_) {
+        area_->SetVolume(volume_);
+        area_->SetMuted(muted_);
+    }
+    if (player_) {
+        // The level moves in steps the ear hears as even; the audio output takes a linear gain.
+        QAudioOutput* audio = player_->audioOutput();
+        audio->setVolume(static_cast<float>(QAudio::convertVolume(
+            volume_, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale)));
+        audio->setMuted(muted_);
+    }
+    emit PlaybackChanged();
+}
+
 void QtMediaPlayer::Load(const QUrl& source) {
     player_ = std::make_unique<QMediaPlayer>();
     auto* player = player_.get();
-    auto* audio = new QAudioOutput(player);
+    player->setAudioOutput(new QAudioOutput(player));
+    ApplyVolume();
     if (area_) {
-        audio->setVolume(area_->Volume());
         player->setVideoOutput(area_->VideoWidget());
         WireToArea(player);
     }
-    player->setAudioOutput(audio);
+    connect(player, &QMediaPlayer::playbackStateChanged, this, &MediaPlayer::PlaybackChanged);
+    connect(player, &QMediaPlayer::durationChanged, this, &MediaPlayer::PlaybackChanged);
+    connect(player, &QMediaPlayer::seekableChanged, this, &MediaPlayer::PlaybackChanged);
 
     // Queued, so that no event is raised inside the caller's step even when the backend
     // reports synchronously.
@@ -207,6 +270,7 @@ void QtMediaPlayer::Fail(std::uint64_t load, const QString& description) {
     ReleasePlayer();
     readyState_ = kReadyUninitialized;
     errorDescription_ = description.toStdString();
+    emit PlaybackChanged();
     emit Error();
 }
 

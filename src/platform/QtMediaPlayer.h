@@ -51,6 +51,18 @@ public:
 
     QWidget* View() override;
 
+    State PlayState() const override;
+    void Pause() override;
+    void Stop() override;
+    int64_t Position() const override;
+    int64_t Duration() const override;
+    bool IsSeekable() const override;
+    void SetPosition(int64_t milliseconds) override;
+    double Volume() const override { return volume_; }
+    void SetVolume(double level) override;
+    bool IsMuted() const override { return muted_; }
+    void SetMuted(bool muted) override;
+
 private:
     // A fresh backend player for source, wired to the player area.
     void Load(const QUrl& source);
@@ -59,6 +71,7 @@ private:
     void RaiseErrorLater(const QString& description);
     void Fail(std::uint64_t load, const QString& description);
     void ReachEnd(std::uint64_t load);
+    void ApplyVolume();
 
     QPointer<PlayerArea> area_;
     std::unique_ptr<QMediaPlayer> player_;
@@ -66,6 +79,8 @@ private:
     std::string errorDescription_;
     int readyState_ = 0;
     bool autoStart_ = true;
+    double volume_ = 1.0;
+    bool muted_ = false;
     // Numbers each load; a load that failed is numbered out so its later events are dropped.
     std::uint64_t load_ = 0;
 };
