@@ -11,15 +11,15 @@
 namespace listora {
 
 void frmMain::LoopSongs() {
-    editor_->PlayMode().Set({.loop = true});
+    editor_->PlayMode().Set(kLoopMode);
 }
 
 void frmMain::ShuffleSongs() {
-    editor_->PlayMode().Set({.shuffle = true});
+    editor_->PlayMode().Set(kShuffleMode);
 }
 
 void frmMain::SingleSongs() {
-    editor_->PlayMode().Set({.single = true});
+    editor_->PlayMode().Set(kSingleMode);
 }
 
 void frmMain::mnuFileComponents_Click(int index) {

@@ -34,19 +34,19 @@ std::optional<PlayModeMarks> ModeForLoopStatus(const PlayModeMarks& mode, const 
         return PlayModeMarks{};
     }
     if (status == QLatin1String("Track")) {
-        return PlayModeMarks{.single = true};
+        return kSingleMode;
     }
     if (status == QLatin1String("Playlist")) {
-        return ShuffleInForce(mode) ? PlayModeMarks{.shuffle = true} : PlayModeMarks{.loop = true};
+        return ShuffleInForce(mode) ? kShuffleMode : kLoopMode;
     }
     return std::nullopt;
 }
 
 PlayModeMarks ModeForShuffle(const PlayModeMarks& mode, bool shuffle) {
     if (shuffle) {
-        return {.shuffle = true};
+        return kShuffleMode;
     }
-    return ShuffleInForce(mode) ? PlayModeMarks{.loop = true} : mode;
+    return ShuffleInForce(mode) ? kLoopMode : mode;
 }
 
 QString PlaybackStatusOf(MprisState::Status status) {

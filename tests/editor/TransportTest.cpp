@@ -18,9 +18,6 @@ using namespace listora::test;
 namespace {
 
 constexpr PlayModeMarks kNoMode{};
-constexpr PlayModeMarks kLoop{.loop = true};
-constexpr PlayModeMarks kShuffle{.shuffle = true};
-constexpr PlayModeMarks kSingle{.single = true};
 
 class TransportTest : public ::testing::Test {
 protected:
@@ -56,24 +53,24 @@ TEST_F(TransportTest, NextAndPreviousFollowThePlayModeAtTheListsEnds) {
         std::optional<int> expect; // the entry played; nullopt: nothing happens
     };
     const Case cases[] = {
-        {"loop moves on", kLoop, 3, 1, true, Step::Next, 2},
-        {"loop wraps to the first", kLoop, 3, 2, true, Step::Next, 0},
-        {"loop goes back", kLoop, 3, 2, true, Step::Previous, 1},
-        {"loop wraps to the last", kLoop, 3, 0, true, Step::Previous, 2},
-        {"single moves on", kSingle, 3, 0, true, Step::Next, 1},
-        {"single stops at the last", kSingle, 3, 2, true, Step::Next, std::nullopt},
-        {"single stops at the first", kSingle, 3, 0, true, Step::Previous, std::nullopt},
-        {"single goes back", kSingle, 3, 1, true, Step::Previous, 0},
+        {"loop moves on", kLoopMode, 3, 1, true, Step::Next, 2},
+        {"loop wraps to the first", kLoopMode, 3, 2, true, Step::Next, 0},
+        {"loop goes back", kLoopMode, 3, 2, true, Step::Previous, 1},
+        {"loop wraps to the last", kLoopMode, 3, 0, true, Step::Previous, 2},
+        {"single moves on", kSingleMode, 3, 0, true, Step::Next, 1},
+        {"single stops at the last", kSingleMode, 3, 2, true, Step::Next, std::nullopt},
+        {"single stops at the first", kSingleMode, 3, 0, true, Step::Previous, std::nullopt},
+        {"single goes back", kSingleMode, 3, 1, true, Step::Previous, 0},
         {"no mode moves on", kNoMode, 3, 1, true, Step::Next, 2},
         {"no mode stops at the first", kNoMode, 3, 0, true, Step::Previous, std::nullopt},
-        {"nothing played: next from the play index", kLoop, 3, 0, false, Step::Next, 1},
-        {"nothing played on an empty list's caret", kSingle, 3, -1, false, Step::Next, 0},
-        {"loop on a shrunk list starts again", kLoop, 3, 5, false, Step::Next, 0},
-        {"single on a shrunk list has no next", kSingle, 3, 5, false, Step::Next, std::nullopt},
-        {"a shrunk list's previous is its last", kSingle, 3, 5, false, Step::Previous, 2},
-        {"loop on an empty list", kLoop, 0, 0, false, Step::Next, std::nullopt},
-        {"shuffle on an empty list", kShuffle, 0, 0, false, Step::Next, std::nullopt},
-        {"shuffle with nothing played has no previous", kShuffle, 3, 1, true, Step::Previous,
+        {"nothing played: next from the play index", kLoopMode, 3, 0, false, Step::Next, 1},
+        {"nothing played on an empty list's caret", kSingleMode, 3, -1, false, Step::Next, 0},
+        {"loop on a shrunk list starts again", kLoopMode, 3, 5, false, Step::Next, 0},
+        {"single on a shrunk list has no next", kSingleMode, 3, 5, false, Step::Next, std::nullopt},
+        {"a shrunk list's previous is its last", kSingleMode, 3, 5, false, Step::Previous, 2},
+        {"loop on an empty list", kLoopMode, 0, 0, false, Step::Next, std::nullopt},
+        {"shuffle on an empty list", kShuffleMode, 0, 0, false, Step::Next, std::nullopt},
+        {"shuffle with nothing played has no previous", kShuffleMode, 3, 1, true, Step::Previous,
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -105,7 +102,7 @@ TEST_F(TransportTest, NextAndPreviousFollowThePlayModeAtTheListsEnds) {
 
 TEST_F(TransportTest, ShuffleNextDrawsAndPreviousGoesBackAlongTheEntriesPlayed) {
     Fill(6);
-    editor.PlayMode().Set(kShuffle);
+    editor.PlayMode().Set(kShuffleMode);
     PlayEntry(0);
     std::vector<std::string> played{Entry(0)};
     for (int i = 0; i < 8; ++i) {
@@ -133,7 +130,7 @@ TEST_F(TransportTest, ShuffleNextDrawsAndPreviousGoesBackAlongTheEntriesPlayed) 
 
 TEST_F(TransportTest, PreviousInShufflePassesOverEntriesGoneAndFindsEntriesMoved) {
     Fill(4); // 0 1 2 3
-    editor.PlayMode().Set(kShuffle);
+    editor.PlayMode().Set(kShuffleMode);
     for (int index : {3, 1, 2}) {
         PlayEntry(index);
     }
@@ -158,7 +155,7 @@ TEST_F(TransportTest, PreviousInShufflePassesOverEntriesGoneAndFindsEntriesMoved
 
 TEST_F(TransportTest, ANewDocumentForgetsTheEntriesPlayed) {
     Fill(3);
-    editor.PlayMode().Set(kShuffle);
+    editor.PlayMode().Set(kShuffleMode);
     PlayEntry(0);
     PlayEntry(1);
     ASSERT_TRUE(editor.Abilities().canGoPrevious);
@@ -299,12 +296,12 @@ TEST_F(TransportTest, VolumeStepsByTenthsBetweenSilenceAndFull) {
 
 TEST_F(TransportTest, ThePlayModeTellsOnlyOfRealChanges) {
     QSignalSpy changes(&editor.PlayMode(), &PlayModeState::Changed);
-    editor.PlayMode().Set(kLoop);
-    editor.PlayMode().Set(kLoop);
-    editor.PlayMode().Set(kSingle);
+    editor.PlayMode().Set(kLoopMode);
+    editor.PlayMode().Set(kLoopMode);
+    editor.PlayMode().Set(kSingleMode);
     ASSERT_EQ(changes.count(), 2);
-    EXPECT_EQ(changes.at(1).at(0).value<PlayModeMarks>(), kSingle);
-    EXPECT_EQ(editor.PlayMode().Marks(), kSingle);
+    EXPECT_EQ(changes.at(1).at(0).value<PlayModeMarks>(), kSingleMode);
+    EXPECT_EQ(editor.PlayMode().Marks(), kSingleMode);
 }
 
 } // namespace

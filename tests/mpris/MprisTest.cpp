@@ -14,9 +14,6 @@ using namespace listora::test;
 namespace {
 
 constexpr PlayModeMarks kNoMode{};
-constexpr PlayModeMarks kLoop{.loop = true};
-constexpr PlayModeMarks kShuffle{.shuffle = true};
-constexpr PlayModeMarks kSingle{.single = true};
 
 MprisTrack PlayingTrack() {
     MprisTrack track;
@@ -34,9 +31,9 @@ TEST(MprisTerms, PlayModesReadAsLoopStatusAndShuffleAndComeBack) {
         bool shuffle;
     };
     const Case cases[] = {
-        {kLoop, "Playlist", false},
-        {kShuffle, "Playlist", true},
-        {kSingle, "Track", false},
+        {kLoopMode, "Playlist", false},
+        {kShuffleMode, "Playlist", true},
+        {kSingleMode, "Track", false},
         {kNoMode, "None", false},
         {{.loop = true, .shuffle = true}, "Playlist", false}, // Loop is tested first
     };
@@ -45,7 +42,7 @@ TEST(MprisTerms, PlayModesReadAsLoopStatusAndShuffleAndComeBack) {
         EXPECT_EQ(LoopStatusOf(c.mode).toStdString(), c.loopStatus);
         EXPECT_EQ(ShuffleOf(c.mode), c.shuffle);
         // Setting what is read gives a mode that reads the same.
-        const auto back = ModeForLoopStatus(ShuffleOf(c.mode) ? kShuffle : c.mode,
+        const auto back = ModeForLoopStatus(ShuffleOf(c.mode) ? kShuffleMode : c.mode,
                                             QString::fromLatin1(c.loopStatus));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(LoopStatusOf(*back).toStdString(), c.loopStatus);
@@ -69,14 +66,14 @@ TEST(MprisTerms, SettingLoopStatusOrShuffleChoosesOneMode) {
         return [on](const PlayModeMarks& m) { return std::optional(ModeForShuffle(m, on)); };
     };
     const Case cases[] = {
-        {"Playlist from none", kNoMode, loopStatus("Playlist"), kLoop},
-        {"Playlist keeps shuffling", kShuffle, loopStatus("Playlist"), kShuffle},
-        {"Track from shuffle", kShuffle, loopStatus("Track"), kSingle},
-        {"None clears every mark", kLoop, loopStatus("None"), kNoMode},
-        {"an unknown status", kLoop, loopStatus("Forever"), std::nullopt},
-        {"shuffle on", kSingle, shuffle(true), kShuffle},
-        {"shuffle off goes round the list", kShuffle, shuffle(false), kLoop},
-        {"shuffle off elsewhere changes nothing", kSingle, shuffle(false), kSingle},
+        {"Playlist from none", kNoMode, loopStatus("Playlist"), kLoopMode},
+        {"Playlist keeps shuffling", kShuffleMode, loopStatus("Playlist"), kShuffleMode},
+        {"Track from shuffle", kShuffleMode, loopStatus("Track"), kSingleMode},
+        {"None clears every mark", kLoopMode, loopStatus("None"), kNoMode},
+        {"an unknown status", kLoopMode, loopStatus("Forever"), std::nullopt},
+        {"shuffle on", kSingleMode, shuffle(true), kShuffleMode},
+        {"shuffle off goes round the list", kShuffleMode, shuffle(false), kLoopMode},
+        {"shuffle off elsewhere changes nothing", kSingleMode, shuffle(false), kSingleMode},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +151,8 @@ TEST_F(MprisAdaptorTest, PropertiesReadThePlayer) {
         {playerOf, "PlaybackStatus", none, "Stopped"},
         {playerOf, "PlaybackStatus",
          [](FakeMprisPlayer& p) { p.state.status = MprisState::Status::Paused; }, "Paused"},
-        {playerOf, "LoopStatus", [](FakeMprisPlayer& p) { p.state.mode = kSingle; }, "Track"},
-        {playerOf, "Shuffle", [](FakeMprisPlayer& p) { p.state.mode = kShuffle; }, true},
+        {playerOf, "LoopStatus", [](FakeMprisPlayer& p) { p.state.mode = kSingleMode; }, "Track"},
+        {playerOf, "Shuffle", [](FakeMprisPlayer& p) { p.state.mode = kShuffleMode; }, true},
         {playerOf, "Volume", [](FakeMprisPlayer& p) { p.state.volume = 0.4; }, 0.4},
         {playerOf, "Position", [](FakeMprisPlayer& p) { p.positionMs = 1500; }, qlonglong(1500000)},
         {playerOf, "Rate", none, 1.0},
