@@ -424,6 +424,97 @@ def case_bad_settings_and_files(session):
     app.wait_main_window()
 
 
+def playerctl(session, *args):
+    """Runs playerctl on the listora player; returns its output without the line end."""
+    return session.run(["playerctl", "--player=listora", *args]).strip()
+
+
+def wait_playerctl(session, what, args, predicate):
+    seen = []
+
+    def answered():
+        seen.append(session.run(["playerctl", "--player=listora", *args], check=False).strip())
+        return predicate(seen[-1])
+    try:
+        wait_until(what, answered)
+    except HarnessError as error:
+        raise HarnessError(f"{error}; playerctl {' '.join(args)} said {seen[-1]!r}") from None
+
+
+def case_mpris_playerctl(session):
+    # The desktop's media controls, as playerctl: the title of the playing file, Next, Pause and
+    # a position, each seen in the window or read back.
+    first, second = long_wavs(session, "first song.wav", "second song.wav")
+    _, _, app, main = open_m3u(session, [first, second])
+    wait_playerctl(session, "the first entry's title", ["metadata", "xesam:title"],
+                   lambda out: out == "first song")
+    metadata = playerctl(session, "metadata")
+    check("xesam:url" in metadata and "first%20song.wav" in metadata,
+          f"metadata lacks the file's address: {metadata!r}")
+    check(playerctl(session, "status") == "Playing", "the opened entry is not playing")
+
+    playerctl(session, "next")
+    app.wait_title(main, "Listora [second song.wav]")
+    wait_playerctl(session, "the next entry's title", ["metadata", "xesam:title"],
+                   lambda out: out == "second song")
+
+    playerctl(session, "pause")
+    wait_playerctl(session, "Paused", ["status"], lambda out: out == "Paused")
+    playerctl(session, "play")
+    wait_playerctl(session, "Playing", ["status"], lambda out: out == "Playing")
+
+    playerctl(session, "position", "5")
+    wait_playerctl(session, "the position at 5 s", ["position"],
+                   lambda out: 5.0 <= float(out or 0) < 9.0)
+
+    playerctl(session, "loop", "Track")
+    wait_playerctl(session, "the single mode", ["loop"], lambda out: out == "Track")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+    settings = session.settings()
+    check(settings.get("LoopMode") == "20", f"LoopMode saved as {settings.get('LoopMode')!r}")
+
+
+def case_mpris_quit_asks(session):
+    # Quit from the bus closes the window as its Close does: a changed playlist asks first.
+    a, b = long_wavs(session, "a.wav", "b.wav")
+    _, _, app, main = open_m3u(session, [a, b])
+    wait_playerctl(session, "the player on the bus", ["status"], lambda out: out == "Playing")
+    app.key(main, "alt+m", "ctrl+d")
+    session.run(["dbus-send", "--session", "--type=method_call",
+                 "--dest=org.mpris.MediaPlayer2.listora", "/org/mpris/MediaPlayer2",
+                 "org.mpris.MediaPlayer2.Quit"])
+    app.answer_box("Save?", "n")
+    code = app.wait_exit()
+    check(code == 0, f"listora ended with code {code} after Quit")
+
+
+def case_media_keys(session):
+    # The keyboard's media keys reach the focused window without any bus.
+    a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
+    _, _, app, main = open_m3u(session, [a, b, c])
+    app.key(main, "XF86AudioNext")
+    app.wait_title(main, "Listora [b.wav]")
+    app.key(main, "ctrl+shift+Right")
+    app.wait_title(main, "Listora [c.wav]")
+    app.key(main, "XF86AudioPrev")
+    app.wait_title(main, "Listora [b.wav]")
+
+
+def case_quiet_without_bus(session):
+    # With no session bus the program runs as before and says nothing about it.
+    a = session.work / "a.wav"
+    write_wav(a)
+    playlist = session.work / "list.m3u"
+    playlist.write_bytes(f"{a}\n".encode())
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [a.wav]")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+    check("bus" not in app.log().lower(), f"listora wrote about the bus: {app.log()!r}")
+
+
 def case_about_takes_on_top(session):
     # A first run keeps the main window on top. Help > About takes the state over while it is
     # open and Esc gives it back.
@@ -556,6 +647,8 @@ def case_view_keeps_place(session):
 
 
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}
+# The cases that run on the session bus of dbus-run-session.
+BUS_CASES = {"mpris_playerctl", "mpris_quit_asks"}
 
 
 def main():
@@ -565,7 +658,8 @@ def main():
     parser.add_argument("--artifacts")
     args = parser.parse_args()
     try:
-        with Session(args.listora, args.artifacts, args.case) as session:
+        with Session(args.listora, args.artifacts, args.case,
+                     bus=args.case in BUS_CASES) as session:
             CASES[args.case](session)
     except HarnessError as error:
         print(f"FAIL {args.case}: {error}")

@@ -58,10 +58,13 @@ def write_wav(path, seconds=1.0, rate=8000):
 
 
 class Session:
-    """One private X display with openbox; use as a context manager."""
+    """One private X display with openbox; use as a context manager. With bus, the programs it
+    starts share the session bus this process runs on (dbus-run-session); without, they have
+    none."""
 
-    def __init__(self, listora, artifacts=None, name="e2e"):
+    def __init__(self, listora, artifacts=None, name="e2e", bus=False):
         self.listora = str(Path(listora).resolve())
+        self.bus = bus
         self.artifacts = Path(artifacts) if artifacts else None
         self.name = name
         self.root = Path(tempfile.mkdtemp(prefix=f"listora-{name}-"))
@@ -94,9 +97,12 @@ class Session:
         for folder in (home, runtime, self.work, self.root / "config", self.root / "cache"):
             folder.mkdir(parents=True)
         runtime.chmod(0o700)
-        env = {key: value for key, value in os.environ.items()
-               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER",
-                              "DBUS_SESSION_BUS_ADDRESS")}
+        if self.bus and "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            raise HarnessError("no session bus: run this case under dbus-run-session")
+        dropped = {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"}
+        if not self.bus:
+            dropped.add("DBUS_SESSION_BUS_ADDRESS")
+        env = {key: value for key, value in os.environ.items() if key not in dropped}
         env.update({
             "HOME": str(home),
             "XDG_RUNTIME_DIR": str(runtime),
@@ -415,6 +421,11 @@ class App:
         is gone has none."""
         out = self.session.run(["xprop", "-id", str(window), "_NET_WM_STATE"], check=False)
         return set(re.findall(r"_NET_WM_STATE_\w+", out))
+
+    def log(self):
+        """What the program wrote on stdout and stderr so far."""
+        index = self.session.apps.index(self)
+        return (self.session.root / f"listora-{index}.log").read_text(errors="replace")
 
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         try:
