@@ -65,7 +65,9 @@ QString BackendProblem(QMediaPlayer::Error error, const QString& text) {
 } // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
-    : MediaPlayer(parent), area_(new PlayerArea(qobject_cast<QWidget*>(parent))) {
+    : MediaPlayer(parent), area_(new PlayerArea(qobject_cast<QWidget*>(parent))),
+      idle_(std::make_unique<QMediaPlayer>()) {
+    idle_->setVideoOutput(area_->VideoWidget());
     connect(area_, &PlayerArea::PlayRequested, this, &QtMediaPlayer::Play);
     connect(area_, &PlayerArea::PauseRequested, this, &QtMediaPlayer::Pause);
     connect(area_, &PlayerArea::StopRequested, this, &QtMediaPlayer::Stop);
@@ -76,6 +78,7 @@ QtMediaPlayer::QtMediaPlayer(QObject* parent)
 
 QtMediaPlayer::~QtMediaPlayer() {
     ReleasePlayer();
+    idle_->setVideoOutput(nullptr);
     delete area_;
 }
 
@@ -193,6 +196,7 @@ void QtMediaPlayer::Load(const QUrl& source) {
     player->setAudioOutput(new QAudioOutput(player));
     ApplyVolume();
     if (area_) {
+        idle_->setVideoOutput(nullptr);
         player->setVideoOutput(area_->VideoWidget());
         WireToArea(player);
     }
@@ -254,6 +258,9 @@ void QtMediaPlayer::ReleasePlayer() {
     player->stop();
     player->setVideoOutput(nullptr);
     player->deleteLater();
+    if (area_) {
+        idle_->setVideoOutput(area_->VideoWidget());
+    }
 }
 
 void QtMediaPlayer::RaiseErrorLater(const QString& description) {

@@ -75,6 +75,10 @@ private:
 
     QPointer<PlayerArea> area_;
     std::unique_ptr<QMediaPlayer> player_;
+    // Holds the video area whenever no file is loaded. A backend player that lets go of the
+    // area leaves its video sink half set up (after a failed file, in READY), and GStreamer
+    // complains when the area is destroyed; in an idle player with no source it rests stopped.
+    std::unique_ptr<QMediaPlayer> idle_;
     std::string fileName_;
     std::string errorDescription_;
     int readyState_ = 0;

@@ -501,6 +501,24 @@ def case_media_keys(session):
     app.wait_title(main, "Listora [b.wav]")
 
 
+def case_bad_file_then_close(session):
+    # A file the player cannot decode, then the program's close: GStreamer has nothing to say
+    # about the video output the failed file left behind, with the player shown or hidden.
+    bad = session.work / "bad.mp3"
+    bad.write_bytes(b"this is not audio\n" * 50)
+    playlist = session.work / "list.m3u"
+    playlist.write_bytes(f"{bad}\n".encode())
+    for keys in ((), ("ctrl+v",)):
+        app = session.start(playlist)
+        app.answer_box("Play Error", "Return")
+        main = app.wait_main_window()
+        if keys:
+            app.key(main, *keys)
+        app.close_window(main)
+        expect_exit_without_prompt(app)
+        check("CRITICAL" not in app.log(), f"listora's close was not quiet: {app.log()!r}")
+
+
 def case_quiet_without_bus(session):
     # With no session bus the program runs as before and says nothing about it.
     a = session.work / "a.wav"
