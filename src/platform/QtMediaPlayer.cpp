@@ -84,6 +84,7 @@ QtMediaPlayer::~QtMediaPlayer() {
 
 void QtMediaPlayer::SetFileName(const std::string& fileName) {
     fileName_ = fileName;
+    restarted_ = false;
     ++load_;
     ReleasePlayer();
     readyState_ = kReadyUninitialized;
@@ -110,6 +111,7 @@ void QtMediaPlayer::SetFileName(const std::string& fileName) {
 
 void QtMediaPlayer::Play() {
     if (player_) {
+        playRequested_ = true;
         player_->play();
     }
 }
@@ -135,12 +137,14 @@ MediaPlayer::State QtMediaPlayer::PlayState() const {
 
 void QtMediaPlayer::Pause() {
     if (player_) {
+        playRequested_ = false;
         player_->pause();
     }
 }
 
 void QtMediaPlayer::Stop() {
     if (player_) {
+        playRequested_ = false;
         player_->stop();
     }
 }
@@ -191,6 +195,8 @@ void QtMediaPlayer::ApplyVolume() {
 }
 
 void QtMediaPlayer::Load(const QUrl& source) {
+    loaded_ = false;
+    playRequested_ = autoStart_;
     player_ = std::make_unique<QMediaPlayer>();
     auto* player = player_.get();
     player->setAudioOutput(new QAudioOutput(player));
@@ -220,6 +226,9 @@ void QtMediaPlayer::Load(const QUrl& source) {
         [this, load](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::EndOfMedia) {
                 ReachEnd(load);
+            } else if (load == load_ && (status == QMediaPlayer::LoadedMedia ||
+                                         status == QMediaPlayer::BufferedMedia)) {
+                loaded_ = true;
             }
         },
         Qt::QueuedConnection);
@@ -269,8 +278,24 @@ void QtMediaPlayer::RaiseErrorLater(const QString& description) {
         this, [this, load, description] { Fail(load, description); }, Qt::QueuedConnection);
 }
 
+bool QtMediaPlayer::RestartStream() {
+    if (!player_ || restarted_ || !loaded_ || !IsUrl(fileName_)) {
+        return false;
+    }
+    restarted_ = true;
+    const QUrl source = player_->source();
+    const bool play = playRequested_;
+    ++load_;
+    ReleasePlayer();
+    Load(source);
+    if (play) {
+        Play();
+    }
+    return true;
+}
+
 void QtMediaPlayer::Fail(std::uint64_t load, const QString& description) {
-    if (load != load_) {
+    if (load != load_ || RestartStream()) {
         return;
     }
     ++load_;

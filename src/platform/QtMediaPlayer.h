@@ -71,6 +71,11 @@ private:
     void RaiseErrorLater(const QString& description);
     void Fail(std::uint64_t load, const QString& description);
     void ReachEnd(std::uint64_t load);
+    // A stream from a server that cannot seek fails when the backend seeks in it, as it does
+    // when the video area gets its window surface; the backend may still call it seekable. So
+    // a stream that had loaded and then failed starts again from its beginning, once for each
+    // file named. False when the failure is of another kind.
+    bool RestartStream();
     void ApplyVolume();
 
     QPointer<PlayerArea> area_;
@@ -83,6 +88,9 @@ private:
     std::string errorDescription_;
     int readyState_ = 0;
     bool autoStart_ = true;
+    bool loaded_ = false;        // the backend loaded the current file
+    bool playRequested_ = false; // the current file should be playing
+    bool restarted_ = false;     // the current file's stream was started again once
     double volume_ = 1.0;
     bool muted_ = false;
     // Numbers each load; a load that failed is numbered out so its later events are dropped.

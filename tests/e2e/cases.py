@@ -519,6 +519,26 @@ def case_bad_file_then_close(session):
         check("CRITICAL" not in app.log(), f"listora's close was not quiet: {app.log()!r}")
 
 
+def case_stream_without_ranges(session):
+    # Files from a web server that cannot seek play to their end, with the player view hidden
+    # and shown: in Loop the second entry follows the first, and no error is shown.
+    for name in ("a.wav", "b.wav"):
+        write_wav(session.work / name, seconds=2)
+    address = session.serve(session.work)
+    playlist = session.work / "streams.m3u"
+    playlist.write_bytes(f"{address}a.wav\n{address}b.wav\n".encode())
+    for visible in ("False", "True"):
+        session.settings_path.parent.mkdir(parents=True, exist_ok=True)
+        session.settings_path.write_text(f"[Settings]\nVisible={visible}\nLoopMode=0\n")
+        app = session.start(playlist)
+        main = app.wait_main_window()
+        app.wait_title(main, "Listora [a.wav]")
+        app.wait_title(main, "Listora [b.wav]")
+        check(not app.windows("Play Error"), f"a Play Error with Visible={visible}")
+        app.close_window(main)
+        expect_exit_without_prompt(app)
+
+
 def case_quiet_without_bus(session):
     # With no session bus the program runs as before and says nothing about it.
     a = session.work / "a.wav"

@@ -12,6 +12,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import wave
@@ -191,6 +192,20 @@ class Session:
             if "X Error" not in result.stderr:
                 return [int(line) for line in result.stdout.split()]
         raise HarnessError(f"xdotool search {' '.join(criteria)} kept failing: {result.stderr}")
+
+    def serve(self, folder):
+        """Serves folder over HTTP on 127.0.0.1 as python's http.server does, without range
+        requests; returns the address of the folder ("http://127.0.0.1:PORT/")."""
+        server = self._spawn([sys.executable, "-m", "http.server", "0", "--bind", "127.0.0.1",
+                              "--directory", str(folder)], "http")
+        log = self._logs[-1]
+
+        def port():
+            if server.poll() is not None:
+                raise HarnessError("the HTTP server ended at start")
+            found = re.search(r"port (\d+)", log.read_text(errors="replace"))
+            return found.group(1) if found else None
+        return f"http://127.0.0.1:{wait_until('the HTTP server to listen', port)}/"
 
     def start(self, *args):
         """Starts listora with the given command-line arguments."""
