@@ -129,10 +129,19 @@ std::vector<int> MoveSelectedTo(EntryList& list, int row, int16_t& index) {
     return order;
 }
 
+std::vector<int> ApplyOrder(EntryList& list, const std::vector<int>& order, int16_t& index) {
+    Rebuild(list, list.TakeAll(), order, index);
+    return order;
+}
+
 RemovalPlan PlanRemoval(const EntryList& list, int playing) {
-    const int count = list.ListCount();
+    return PlanRemoval(list.SelectedMarks(), playing);
+}
+
+RemovalPlan PlanRemoval(std::vector<bool> removed, int playing) {
+    const int count = static_cast<int>(removed.size());
     RemovalPlan plan;
-    plan.removed = list.SelectedMarks();
+    plan.removed = std::move(removed);
     if (playing < 0 || playing >= count || !plan.removed[playing]) {
         return plan;
     }

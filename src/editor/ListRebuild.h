@@ -36,6 +36,8 @@ struct RemovalPlan {
 // that entry counts, not other entries with the same text. Play goes on with the first entry
 // that stays below it, else with the nearest one that stays above it.
 RemovalPlan PlanRemoval(const EntryList& list, int playing);
+// The same for the entries marked in `removed`, by position, whatever their selection.
+RemovalPlan PlanRemoval(std::vector<bool> removed, int playing);
 
 // Takes the planned entries out of `list` in place and selects, of those left, exactly the one
 // that stood at `playing` (none for -1). `index`, when it names an entry, goes to where that
@@ -49,6 +51,10 @@ void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_
 // for the entry count), the others keeping theirs. Exactly the selected entries stay selected.
 // `index`, when it names an entry, is carried to where that entry goes.
 std::vector<int> MoveSelectedTo(EntryList& list, int row, int16_t& index);
+
+// Puts the entries in `order` (order[k]: the position of the entry that goes to k), each keeping
+// its selection; `index`, when it names an entry, is carried to where that entry goes.
+std::vector<int> ApplyOrder(EntryList& list, const std::vector<int>& order, int16_t& index);
 
 enum class SortDirection { Ascending, Descending };
 

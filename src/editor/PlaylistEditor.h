@@ -7,6 +7,8 @@
 #include "PlayMode.h"
 #include "PlayModeState.h"
 #include "Random.h"
+#include "SortKeys.h"
+#include "TagStore.h"
 #include "TransportRules.h"
 
 #include <cstdint>
@@ -23,6 +25,7 @@ class FileDialog;
 class MediaPlayer;
 class MessageBoxes;
 class RuntimeError;
+struct RemovalPlan;
 enum class MsgAnswer;
 
 // The platform services the editor works through; whoever makes the editor owns them.
@@ -75,6 +78,14 @@ public:
     void SortSongs_Ascending();
     void SortSongs_Descending();
     void RandomizeSongs();
+    // Sorts by a key of Songs > Sort By, or turns the list end to end: stable, the selection and
+    // the playing entry kept, nothing started.
+    void SortBy(SortKey key);
+    void ReverseOrder();
+    // Take out the entries naming the same file as an earlier one, or those whose file is
+    // missing; each returns how many went.
+    int RemoveDuplicates();
+    int RemoveMissingFiles();
     // Moves the selected entries to stand before the entry at `row`, as a drag inside the list.
     void MoveSelectedTo(int row);
     // The entries appended while the returned object is held are one step of the history.
@@ -85,10 +96,19 @@ public:
     void RedoChange();
     EditHistory& History() { return *history_; }
 
+    // The tags read so far; the entries whose tags are still wanted (each file once, with the
+    // stamp it was read at); taking a reader's answers returns true when any tags changed.
+    const TagStore& Tags() const { return tags_; }
+    std::vector<TagRequest> TagRequests() const;
+    bool TakeTags(const std::vector<TagResult>& results);
+    // The entries whose file was last found missing, by text.
+    void SetMissing(std::shared_ptr<const PathSet> missing) { missing_ = std::move(missing); }
+
     // Playback.
     void PlayFile(int16_t& intIndex);
-    // The user asked for the entry under the caret.
+    // The user asked for the entry under the caret, or for the entry at `index`.
     void PlayCaretEntry();
+    void PlayEntryAt(int index);
     // The playing file ended: what plays next follows the play mode.
     void PlayAfterEnd(const PlayModeMarks& marks);
     // The entry playing: intPlayIndex while the player holds its file and could play it; -1
@@ -118,6 +138,9 @@ public:
 private:
     void SetFileNameText(const std::string& text);
     bool MoveRecorded(const std::function<std::vector<int>()>& move);
+    void ReorderKeepingPlay(const std::vector<int>& order);
+    int RemoveMarked(std::vector<bool> marks);
+    void RemoveAsPlanned(const RemovalPlan& plan);
     void ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder);
     MsgAnswer AskSaveOpenFile();
     bool LosingLinesAllowed();
@@ -141,6 +164,8 @@ private:
     std::unique_ptr<EditHistory> history_;
     PlayModeState playMode_;
     PlayHistory played_;
+    TagStore tags_;
+    std::shared_ptr<const PathSet> missing_;
 };
 
 } // namespace listora

@@ -134,30 +134,33 @@ void PlaylistEditor::RemoveSelected() {
             return;
         }
         const std::shared_ptr<void> hold = view_.HoldRefresh();
-        EditHistory::Before before = history_->NoteRemoving(false);
         // The playing entry is the one play started on, known by its position; other entries
         // with the same text are other entries.
-        int playing = PlayingRow();
-        const RemovalPlan plan = PlanRemoval(lstPlayList, playing);
-        if (plan.playingRemoved) {
-            player_.SetFileName("");
-            playing = -1;
-            if (plan.successor >= 0) {
-                // Played while the list still holds every entry: the position is the old one.
-                int16_t successor = static_cast<int16_t>(plan.successor);
-                PlayFile(successor);
-                playing = successor;
-            }
-        }
-        Entries removed;
-        RemovePlanned(lstPlayList, plan, playing, doc.intPlayIndex, &removed);
-        history_->RecordRemoval(std::move(before), std::move(removed));
-        if (plan.successor >= 0) {
-            // The successor started at its old position; show it where it stands now.
-            view_.Reveal(doc.intPlayIndex);
-        }
+        RemoveAsPlanned(PlanRemoval(lstPlayList, PlayingRow()));
     } catch (...) {
         ShowErrorBox(CaughtError());
+    }
+}
+
+void PlaylistEditor::RemoveAsPlanned(const RemovalPlan& plan) {
+    EditHistory::Before before = history_->NoteRemoving(plan.removed);
+    int playing = PlayingRow();
+    if (plan.playingRemoved) {
+        player_.SetFileName("");
+        playing = -1;
+        if (plan.successor >= 0) {
+            // Played while the list still holds every entry: the position is the old one.
+            int16_t successor = static_cast<int16_t>(plan.successor);
+            PlayFile(successor);
+            playing = successor;
+        }
+    }
+    Entries removed;
+    RemovePlanned(lstPlayList, plan, playing, doc.intPlayIndex, &removed);
+    history_->RecordRemoval(std::move(before), std::move(removed));
+    if (plan.successor >= 0) {
+        // The successor started at its old position; show it where it stands now.
+        view_.Reveal(doc.intPlayIndex);
     }
 }
 

@@ -71,9 +71,13 @@ void PlaylistEditor::PlayFile(int16_t& intIndex) {
 }
 
 void PlaylistEditor::PlayCaretEntry() {
-    doc.intPlayIndex = lstPlayList.ListIndex();
-    int16_t index = doc.intPlayIndex;
-    PlayFile(index);
+    PlayEntryAt(lstPlayList.ListIndex());
+}
+
+void PlaylistEditor::PlayEntryAt(int index) {
+    doc.intPlayIndex = static_cast<int16_t>(index);
+    int16_t played = doc.intPlayIndex;
+    PlayFile(played);
 }
 
 void PlaylistEditor::PlayAfterEnd(const PlayModeMarks& marks) {

@@ -67,9 +67,20 @@ EditHistory::Before EditHistory::Note() const {
 
 EditHistory::Before EditHistory::NoteRemoving(bool everyEntry) const {
     Before before = Note();
+    AddRemoving(before, everyEntry ? nullptr : &before.selected);
+    return before;
+}
+
+EditHistory::Before EditHistory::NoteRemoving(const std::vector<bool>& removing) const {
+    Before before = Note();
+    AddRemoving(before, &removing);
+    return before;
+}
+
+void EditHistory::AddRemoving(Before& before, const std::vector<bool>* marks) {
     try {
-        for (int i = 0; before.noted && i < list_.ListCount(); ++i) {
-            if (everyEntry || before.selected[i]) {
+        for (int i = 0; before.noted && i < static_cast<int>(before.selected.size()); ++i) {
+            if (!marks || (*marks)[i]) {
                 before.removing.push_back(static_cast<int16_t>(i));
             }
         }
@@ -77,7 +88,6 @@ EditHistory::Before EditHistory::NoteRemoving(bool everyEntry) const {
         before = Before();
         before.noted = false;
     }
-    return before;
 }
 
 void EditHistory::RecordAppend(Before before) {

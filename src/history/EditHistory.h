@@ -37,6 +37,8 @@ public:
     Before Note() const;
     // Before a removal of the selected entries, or of every entry.
     Before NoteRemoving(bool everyEntry) const;
+    // Before a removal of the entries marked in `removing`, by position.
+    Before NoteRemoving(const std::vector<bool>& removing) const;
 
     // Entries were appended at the end since `before`; the document is no longer empty.
     void RecordAppend(Before before);
@@ -69,6 +71,8 @@ private:
         bool empty = true;
     };
 
+    // Adds the positions marked (all of them for null) to what `before` noted.
+    static void AddRemoving(Before& before, const std::vector<bool>* marks);
     // Pushes the step that makeStep gives (null: nothing changed) with the marks around it.
     void Push(Before before, bool emptyAfter,
               const std::function<std::unique_ptr<ListStep>()>& makeStep);

@@ -25,7 +25,7 @@ MprisTrack MainWindowMpris::Track() const {
     }
     const std::string& entry = editor.lstPlayList.List(track.number);
     const EntryDetails details =
-        DetailsOf(entry, editor.lstPlayList.Info(track.number), nullptr, style_);
+        DetailsOf(entry, editor.lstPlayList.Info(track.number), editor.Tags().Find(entry), style_);
     track.url = IsUrl(entry)
                     ? entry
                     : QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(entry)))

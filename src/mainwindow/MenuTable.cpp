@@ -23,11 +23,16 @@ const MenuDef& MenuTable(MenuId id) {
                                {EditItem::Clear, "&Clear", "Ctrl+C"},
                                {EditItem::SeparatorUndo, "-", ""},
                                {EditItem::Undo, "&Undo", "Ctrl+Z"},
-                               {EditItem::Redo, "Re&do", "Ctrl+Y"}}};
+                               {EditItem::Redo, "Re&do", "Ctrl+Y"},
+                               {EditItem::SeparatorFind, "-", ""},
+                               {EditItem::FindInList, "Find in &List", "Ctrl+J"},
+                               {EditItem::RemoveDuplicates, "Remove Dupl&icates", "Ctrl+Shift+D"},
+                               {EditItem::RemoveMissing, "Remove &Missing Files", ""}}};
     static const MenuDef view{"mnuViewComponents",
                               "&View",
                               {{ViewItem::ShowPlayer, "Show &Player", "Ctrl+V", true},
-                               {ViewItem::AlwaysOnTop, "&Always On Top", "", true}}};
+                               {ViewItem::AlwaysOnTop, "&Always On Top", "", true},
+                               {ViewItem::ShowDetails, "Show &Details", "", true}}};
     static const MenuDef songs{"mnuSongsComponents",
                                "&Songs",
                                {{SongsItem::Sort, "&Sort", ""},
@@ -35,11 +40,23 @@ const MenuDef& MenuTable(MenuId id) {
                                 {SongsItem::Separator, "-", ""},
                                 {SongsItem::Loop, "&Loop", "", true},
                                 {SongsItem::Shuffle, "S&huffle", "", true},
-                                {SongsItem::Single, "S&ingle", "", true}}};
+                                {SongsItem::Single, "S&ingle", "", true},
+                                {SongsItem::SeparatorSortBy, "-", ""},
+                                {SongsItem::SortBy, "Sort &By", ""}}};
     static const MenuDef sort{
         "mnuSortComponents",
         "&Sort",
         {{SortItem::Ascending, "&Ascending", ""}, {SortItem::Descending, "&Descending", ""}}};
+    static const MenuDef sortBy{"mnuSortByComponents",
+                                "Sort &By",
+                                {{SortByItem::Title, "&Title", ""},
+                                 {SortByItem::Artist, "&Artist", ""},
+                                 {SortByItem::Album, "Al&bum", ""},
+                                 {SortByItem::Length, "&Length", ""},
+                                 {SortByItem::FileName, "&File Name", ""},
+                                 {SortByItem::Path, "&Path", ""},
+                                 {SortByItem::Separator, "-", ""},
+                                 {SortByItem::Reverse, "&Reverse", ""}}};
     static const MenuDef playback{
         "mnuPlaybackComponents",
         "&Playback",
@@ -74,6 +91,8 @@ const MenuDef& MenuTable(MenuId id) {
         return songs;
     case MenuId::Sort:
         return sort;
+    case MenuId::SortBy:
+        return sortBy;
     case MenuId::Playback:
         return playback;
     case MenuId::Help:

@@ -21,7 +21,7 @@ struct MenuDef {
     std::vector<MenuItemDef> items;
 };
 
-enum class MenuId { File, Edit, View, Songs, Sort, Playback, Help, PopUp };
+enum class MenuId { File, Edit, View, Songs, Sort, SortBy, Playback, Help, PopUp };
 
 // Each menu's items by name, their indexes as values.
 struct FileItem {
@@ -41,19 +41,46 @@ struct EditItem {
         SeparatorUndo = 80,
         Undo = 90,
         Redo = 100,
+        SeparatorFind = 110,
+        FindInList = 120,
+        RemoveDuplicates = 130,
+        RemoveMissing = 140,
     };
 };
 
 struct ViewItem {
-    enum : int { ShowPlayer = 0, AlwaysOnTop = 10 };
+    enum : int { ShowPlayer = 0, AlwaysOnTop = 10, ShowDetails = 20 };
 };
 
 struct SongsItem {
-    enum : int { Sort = 0, Randomize = 10, Separator = 20, Loop = 30, Shuffle = 40, Single = 50 };
+    enum : int {
+        Sort = 0,
+        Randomize = 10,
+        Separator = 20,
+        Loop = 30,
+        Shuffle = 40,
+        Single = 50,
+        SeparatorSortBy = 60,
+        SortBy = 70,
+    };
 };
 
 struct SortItem {
     enum : int { Ascending = 0, Descending = 10 };
+};
+
+// Songs > Sort By: a key each, then turning the list end to end.
+struct SortByItem {
+    enum : int {
+        Title = 0,
+        Artist = 10,
+        Album = 20,
+        Length = 30,
+        FileName = 40,
+        Path = 50,
+        Separator = 60,
+        Reverse = 70
+    };
 };
 
 struct PlaybackItem {

@@ -1,7 +1,9 @@
 #include "PlaylistModel.h"
 
+#include "EntryDetails.h"
 #include "EntryMarks.h"
 #include "ListItemTip.h"
+#include "TagStore.h"
 
 #include <QItemSelectionModel>
 
@@ -9,8 +11,16 @@
 
 namespace listora {
 
-PlaylistModel::PlaylistModel(EntryList& list, QObject* parent)
-    : QAbstractListModel(parent), list_(list), shown_(list.ListCount()) {
+namespace {
+
+const QList<int> kDetailRoles{Qt::DisplayRole, Qt::ToolTipRole};
+
+} // namespace
+
+PlaylistModel::PlaylistModel(EntryList& list, const TagStore& tags, PathStyle style,
+                             QObject* parent)
+    : QAbstractTableModel(parent), list_(list), tags_(tags), style_(style),
+      shown_(list.ListCount()) {
     list_.SetObserver(this);
 }
 
@@ -19,39 +29,122 @@ PlaylistModel::~PlaylistModel() {
 }
 
 int PlaylistModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : shown_;
+    if (parent.isValid()) {
+        return 0;
+    }
+    return Filtered() ? static_cast<int>(visible_.size()) : shown_;
 }
 
-QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) {
-        return {};
+int PlaylistModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : PlaylistColumn::ColumnCount;
+}
+
+int PlaylistModel::EntryAt(int row) const {
+    if (Filtered()) {
+        return row >= 0 && row < static_cast<int>(visible_.size()) ? visible_[row] : -1;
     }
-    int row = index.row();
-    // The list changes before the view hears of it: until the view has taken an insertion or a
-    // removal in, its rows past the change stand where the list had them.
+    // The list changes before the views hear of it: until they have taken an insertion or a
+    // removal in, their rows past the change stand where the list had them.
     if (pendingCount_ != 0 && row >= pendingFirst_) {
         if (pendingCount_ < 0 && row < pendingFirst_ - pendingCount_) {
-            return {}; // an entry that is already gone
+            return -1; // an entry that is already gone
         }
         row += pendingCount_;
     }
-    const std::string& text = list_.List(row);
-    if (role == Qt::DisplayRole) {
-        return EntryText(text);
+    return row;
+}
+
+int PlaylistModel::RowOf(int entry) const {
+    if (!Filtered()) {
+        return entry;
     }
-    const EntryMarks marks{playingRow_ && row == playingRow_(),
+    const auto it = std::lower_bound(visible_.begin(), visible_.end(), entry);
+    return it != visible_.end() && *it == entry ? static_cast<int>(it - visible_.begin()) : -1;
+}
+
+int PlaylistModel::EntryBeforeRow(int row) const {
+    if (!Filtered()) {
+        return row;
+    }
+    if (row < static_cast<int>(visible_.size())) {
+        return visible_[row];
+    }
+    return visible_.empty() ? list_.ListCount() : visible_.back() + 1;
+}
+
+QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
+    const int entry = index.isValid() ? EntryAt(index.row()) : -1;
+    if (entry < 0) {
+        return {};
+    }
+    const std::string& text = list_.List(entry);
+    const int column = index.column();
+    if (role == Qt::DisplayRole) {
+        if (column == PlaylistColumn::File) {
+            return EntryText(text);
+        }
+        if (column == PlaylistColumn::Number) {
+            return entry + 1;
+        }
+        if (column == PlaylistColumn::Playing) {
+            return {};
+        }
+        const EntryDetails details = DetailsOf(text, list_.Info(entry), tags_.Find(text), style_);
+        switch (column) {
+        case PlaylistColumn::Title:
+            return EntryText(details.title);
+        case PlaylistColumn::Artist:
+            return EntryText(details.artist);
+        case PlaylistColumn::Album:
+            return EntryText(details.album);
+        default:
+            return details.lengthMs < 0 ? QString()
+                                        : QString::fromStdString(LengthText(details.lengthMs));
+        }
+    }
+    if (role == Qt::TextAlignmentRole &&
+        (column == PlaylistColumn::Number || column == PlaylistColumn::Length)) {
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const EntryMarks marks{playingRow_ && entry == playingRow_(),
                            missing_ && missing_->count(text) > 0};
     if (role == Qt::ToolTipRole && !marks.missing) {
-        return EntryTipText(list_, row);
+        return EntryTipText(list_, tags_, entry, style_);
+    }
+    if (role == Qt::DecorationRole &&
+        column != (markInFileColumn_ ? PlaylistColumn::File : PlaylistColumn::Playing)) {
+        return {};
     }
     return EntryMarkData(marks, role);
+}
+
+QVariant PlaylistModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (section) {
+    case PlaylistColumn::File:
+        return QStringLiteral("File");
+    case PlaylistColumn::Number:
+        return QStringLiteral("#");
+    case PlaylistColumn::Title:
+        return QStringLiteral("Title");
+    case PlaylistColumn::Artist:
+        return QStringLiteral("Artist");
+    case PlaylistColumn::Album:
+        return QStringLiteral("Album");
+    case PlaylistColumn::Length:
+        return QStringLiteral("Length");
+    default:
+        return QString();
+    }
 }
 
 Qt::ItemFlags PlaylistModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) {
         return Qt::ItemIsDropEnabled; // dragged entries land between others
     }
-    return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled;
+    return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
 }
 
 QStringList PlaylistModel::mimeTypes() const {
@@ -66,24 +159,71 @@ void PlaylistModel::SetPlayingRow(std::function<int()> playingRow) {
     playingRow_ = std::move(playingRow);
 }
 
+void PlaylistModel::EmitRowsChanged(int first, int last, const QList<int>& roles) {
+    if (first >= 0 && first <= last && last < rowCount()) {
+        emit dataChanged(index(first, 0), index(last, PlaylistColumn::ColumnCount - 1), roles);
+    }
+}
+
 void PlaylistModel::PlayingMayHaveChanged() {
     const int playing = playingRow_ ? playingRow_() : -1;
     if (playing == shownPlaying_) {
         return;
     }
     const QList<int> roles{Qt::FontRole, Qt::DecorationRole};
-    for (int row : {shownPlaying_, playing}) {
-        if (row >= 0 && row < rowCount()) {
-            emit dataChanged(index(row), index(row), roles);
-        }
+    for (int entry : {shownPlaying_, playing}) {
+        const int row = entry >= 0 ? RowOf(entry) : -1;
+        EmitRowsChanged(row, row, roles);
     }
     shownPlaying_ = playing;
 }
 
 void PlaylistModel::SetMissing(std::shared_ptr<const PathSet> missing) {
     missing_ = std::move(missing);
-    if (rowCount() > 0) {
-        emit dataChanged(index(0), index(rowCount() - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
+    EmitRowsChanged(0, rowCount() - 1, {Qt::ForegroundRole, Qt::ToolTipRole});
+}
+
+void PlaylistModel::TagsChanged() {
+    EmitRowsChanged(0, rowCount() - 1, kDetailRoles);
+    emit ListChanged();
+}
+
+void PlaylistModel::SetMarkInFileColumn(bool inFileColumn) {
+    markInFileColumn_ = inFileColumn;
+    EmitRowsChanged(0, rowCount() - 1, {Qt::DecorationRole});
+}
+
+void PlaylistModel::SetFilter(const EntryFilter& filter) {
+    // Typing on narrows what is shown: only the entries still shown need a look.
+    const bool narrowing = Filtered() && filter.Narrows(filter_);
+    std::vector<int> visible;
+    if (!filter.IsEmpty()) {
+        visible = filter.Visible(list_, tags_, style_, narrowing ? &visible_ : nullptr);
+    }
+    syncing_ = true;
+    beginResetModel();
+    filter_ = filter;
+    visible_ = std::move(visible);
+    shown_ = list_.ListCount();
+    endResetModel();
+    syncing_ = false;
+    DeselectHidden();
+    syncing_ = true;
+    SyncSelection();
+    SyncCurrent();
+    syncing_ = false;
+    emit ListChanged();
+}
+
+void PlaylistModel::DeselectHidden() {
+    if (!Filtered() || list_.SelCount() == 0) {
+        return;
+    }
+    const std::vector<bool> selected = list_.SelectedMarks();
+    for (int i = 0; i < static_cast<int>(selected.size()); ++i) {
+        if (selected[i] && RowOf(i) < 0) {
+            list_.Selected(i, false);
+        }
     }
 }
 
@@ -96,12 +236,15 @@ void PlaylistModel::Attach(QItemSelectionModel* selection) {
     Refresh();
 }
 
-void PlaylistModel::Reveal(int row) {
+void PlaylistModel::Reveal(int entry) {
     if (batchDepth_ > 0) {
-        revealRow_ = row;
+        revealEntry_ = entry;
         return;
     }
-    emit RevealRequested(index(row));
+    const int row = RowOf(entry);
+    if (row >= 0) {
+        emit RevealRequested(index(row, 0));
+    }
 }
 
 PlaylistModel::Batch::Batch(PlaylistModel& model) : model_(model) {
@@ -137,6 +280,10 @@ void PlaylistModel::Follow(int first, int change) {
         Touch(first);
         return;
     }
+    if (Filtered()) {
+        Refresh(); // the filter looks at the list again
+        return;
+    }
     syncing_ = true;
     pendingFirst_ = first;
     pendingCount_ = change;
@@ -154,6 +301,7 @@ void PlaylistModel::Follow(int first, int change) {
     }
     SyncCurrent();
     syncing_ = false;
+    emit ListChanged();
 }
 
 void PlaylistModel::SelectionChanged(int index) {
@@ -164,10 +312,15 @@ void PlaylistModel::SelectionChanged(int index) {
     if (syncing_ || !selection_) {
         return;
     }
-    syncing_ = true;
-    selection_->select(this->index(index), list_.Selected(index) ? QItemSelectionModel::Select
-                                                                 : QItemSelectionModel::Deselect);
-    syncing_ = false;
+    const int row = RowOf(index);
+    if (row >= 0) {
+        syncing_ = true;
+        selection_->select(RowsSelection(row, row), list_.Selected(index)
+                                                        ? QItemSelectionModel::Select
+                                                        : QItemSelectionModel::Deselect);
+        syncing_ = false;
+    }
+    emit ListChanged();
 }
 
 void PlaylistModel::Touch(int first) {
@@ -176,35 +329,45 @@ void PlaylistModel::Touch(int first) {
 
 // A rebuild takes every entry out and puts them back, so the changes inside a batch are reported
 // as what they add up to: rows gained or lost at the end, and new data from the first row that
-// was touched on. A reset instead would throw the view back to the top.
+// was touched on. A reset instead would throw the views back to the top.
 void PlaylistModel::EndBatch() {
-    syncing_ = true;
-    const int before = shown_;
-    const int count = list_.ListCount();
-    if (count > shown_) {
-        beginInsertRows(QModelIndex(), shown_, count - 1);
-        shown_ = count;
-        endInsertRows();
-    } else if (count < shown_) {
-        beginRemoveRows(QModelIndex(), count, shown_ - 1);
-        shown_ = count;
-        endRemoveRows();
+    if (Filtered()) {
+        if (touchedFirst_ >= 0 || selectionDirty_) {
+            Refresh();
+        }
+    } else {
+        syncing_ = true;
+        const int before = shown_;
+        const int count = list_.ListCount();
+        if (count > shown_) {
+            beginInsertRows(QModelIndex(), shown_, count - 1);
+            shown_ = count;
+            endInsertRows();
+        } else if (count < shown_) {
+            beginRemoveRows(QModelIndex(), count, shown_ - 1);
+            shown_ = count;
+            endRemoveRows();
+        }
+        const int kept = std::min(before, count);
+        if (touchedFirst_ >= 0 && touchedFirst_ < kept) {
+            EmitRowsChanged(touchedFirst_, kept - 1, kDetailRoles);
+        }
+        if (touchedFirst_ >= 0 || selectionDirty_) {
+            SyncSelection();
+        }
+        SyncCurrent();
+        syncing_ = false;
     }
-    const int kept = std::min(before, count);
-    if (touchedFirst_ >= 0 && touchedFirst_ < kept) {
-        emit dataChanged(index(touchedFirst_), index(kept - 1), {Qt::DisplayRole});
-    }
-    if (touchedFirst_ >= 0 || selectionDirty_) {
-        SyncSelection();
-    }
-    SyncCurrent();
+    const bool changed = touchedFirst_ >= 0 || selectionDirty_;
     touchedFirst_ = -1;
     selectionDirty_ = false;
-    syncing_ = false;
-    if (revealRow_ >= 0) {
-        const int row = revealRow_;
-        revealRow_ = -1;
-        emit RevealRequested(index(row));
+    if (revealEntry_ >= 0) {
+        const int entry = revealEntry_;
+        revealEntry_ = -1;
+        Reveal(entry);
+    }
+    if (changed) {
+        emit ListChanged();
     }
 }
 
@@ -212,10 +375,18 @@ void PlaylistModel::Refresh() {
     syncing_ = true;
     beginResetModel();
     shown_ = list_.ListCount();
+    if (Filtered()) {
+        visible_ = filter_.Visible(list_, tags_, style_);
+    }
     endResetModel();
     SyncSelection();
     SyncCurrent();
     syncing_ = false;
+    emit ListChanged();
+}
+
+QItemSelection PlaylistModel::RowsSelection(int first, int last) const {
+    return QItemSelection(index(first, 0), index(last, PlaylistColumn::ColumnCount - 1));
 }
 
 void PlaylistModel::SyncSelection() {
@@ -223,26 +394,27 @@ void PlaylistModel::SyncSelection() {
         return;
     }
     QItemSelection selection;
-    const int count = list_.ListCount();
-    for (int i = 0; i < count; ++i) {
-        if (!list_.Selected(i)) {
+    const int count = rowCount();
+    const auto selected = [this](int row) { return list_.Selected(EntryAt(row)); };
+    for (int row = 0; row < count; ++row) {
+        if (!selected(row)) {
             continue;
         }
-        int last = i;
-        while (last + 1 < count && list_.Selected(last + 1)) {
+        int last = row;
+        while (last + 1 < count && selected(last + 1)) {
             ++last;
         }
-        selection.select(index(i), index(last));
-        i = last;
+        selection.merge(RowsSelection(row, last), QItemSelectionModel::Select);
+        row = last;
     }
     selection_->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-// The caret is the list's; the view's current index follows it without moving the view.
+// The caret is the list's; the views' current index follows it without moving the views.
 void PlaylistModel::SyncCurrent() {
-    const int caret = list_.ListIndex();
-    if (selection_ && caret >= 0 && selection_->currentIndex().row() != caret) {
-        selection_->setCurrentIndex(index(caret), QItemSelectionModel::NoUpdate);
+    const int row = list_.ListIndex() >= 0 ? RowOf(list_.ListIndex()) : -1;
+    if (selection_ && row >= 0 && selection_->currentIndex().row() != row) {
+        selection_->setCurrentIndex(index(row, 0), QItemSelectionModel::NoUpdate);
     }
 }
 
@@ -252,18 +424,24 @@ void PlaylistModel::OnViewSelectionChanged(const QItemSelection& selected,
         return;
     }
     syncing_ = true;
-    for (const QModelIndex& i : deselected.indexes()) {
-        list_.Selected(i.row(), false);
-    }
-    for (const QModelIndex& i : selected.indexes()) {
-        list_.Selected(i.row(), true);
+    for (const auto& [ranges, on] : {std::pair{&deselected, false}, std::pair{&selected, true}}) {
+        for (const QItemSelectionRange& range : *ranges) {
+            for (int row = range.top(); row <= range.bottom(); ++row) {
+                if (const int entry = EntryAt(row); entry >= 0) {
+                    list_.Selected(entry, on);
+                }
+            }
+        }
     }
     syncing_ = false;
+    emit ListChanged();
 }
 
 void PlaylistModel::OnViewCurrentChanged(const QModelIndex& current) {
     if (!syncing_ && current.isValid()) {
-        list_.MoveCaret(current.row());
+        if (const int entry = EntryAt(current.row()); entry >= 0) {
+            list_.MoveCaret(entry);
+        }
     }
 }
 

@@ -8,160 +8,243 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
 
 namespace listora {
 
-PlaylistView::PlaylistView(QWidget* parent) : QListView(parent) {
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(true); // keeps 32,767 entries quick to lay out and scroll
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setMouseTracking(true);
+template <class Base>
+PlaylistViewOf<Base>::PlaylistViewOf(QWidget* parent)
+    : Base(parent), signals_(new PlaylistViewSignals(this)) {
+    this->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Whole rows, in both views: they share one selection of the entries.
+    this->setSelectionBehavior(QAbstractItemView::SelectRows);
+    this->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    this->setMouseTracking(true);
     // Drops arrive at the viewport; the view hands them on itself, so the model takes none.
-    viewport()->setAcceptDrops(true);
-    setDragEnabled(true);
-    setDropIndicatorShown(true); // shown for entries dragged inside the list only
-    setIconSize(QSize(12, 12));  // the playing entry's picture
+    this->viewport()->setAcceptDrops(true);
+    this->setDragEnabled(true);
+    this->setDropIndicatorShown(true); // shown for entries dragged inside the list only
+    this->setIconSize(QSize(12, 12));  // the playing entry's picture
 }
 
-std::unique_ptr<QMimeData> PlaylistView::DraggedEntries() const {
-    // Names this list in this process, so that only its own drags move entries.
+template <class Base> std::unique_ptr<QMimeData> PlaylistViewOf<Base>::DraggedEntries() const {
+    // Names the list's model in this process, so that only drags of its own entries move them,
+    // from whichever of its views they start.
     auto data = std::make_unique<QMimeData>();
     data->setData(QString::fromLatin1(PlaylistModel::kEntriesMimeType),
                   QByteArray::number(QCoreApplication::applicationPid()) + ':' +
-                      QByteArray::number(reinterpret_cast<quintptr>(this)));
+                      QByteArray::number(reinterpret_cast<quintptr>(this->model())));
     return data;
 }
 
-bool PlaylistView::IsOwnDrag(const QDropEvent* event) const {
+template <class Base> bool PlaylistViewOf<Base>::IsOwnDrag(const QDropEvent* event) const {
     const QString type = QString::fromLatin1(PlaylistModel::kEntriesMimeType);
     return event->mimeData()->hasFormat(type) &&
            event->mimeData()->data(type) == DraggedEntries()->data(type);
 }
 
-void PlaylistView::startDrag(Qt::DropActions) {
+template <class Base> void PlaylistViewOf<Base>::startDrag(Qt::DropActions) {
     auto* drag = new QDrag(this);
     drag->setMimeData(DraggedEntries().release());
     drag->exec(Qt::MoveAction);
 }
 
-void PlaylistView::ShowListItemTip(const QPoint& position) {
+template <class Base> void PlaylistViewOf<Base>::ShowListItemTip(const QPoint& position) {
     listora::ShowListItemTip(this, position);
 }
 
-void PlaylistView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+template <class Base>
+void PlaylistViewOf<Base>::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // Only the user's own moves of the focus scroll the list: when the program moves it (a
     // rebuild puts the caret back on the first entry) the view stays where the user left it.
-    const auto* playlist = qobject_cast<const PlaylistModel*>(model());
-    if (playlist && playlist->Syncing() && hasAutoScroll()) {
-        setAutoScroll(false);
-        QListView::currentChanged(current, previous);
-        setAutoScroll(true);
+    const auto* playlist = qobject_cast<const PlaylistModel*>(this->model());
+    if (playlist && playlist->Syncing() && this->hasAutoScroll()) {
+        this->setAutoScroll(false);
+        Base::currentChanged(current, previous);
+        this->setAutoScroll(true);
         return;
     }
-    QListView::currentChanged(current, previous);
+    Base::currentChanged(current, previous);
 }
 
-void PlaylistView::mouseMoveEvent(QMouseEvent* event) {
+template <class Base> void PlaylistViewOf<Base>::mouseMoveEvent(QMouseEvent* event) {
     ShowListItemTip(event->position().toPoint());
-    QListView::mouseMoveEvent(event);
+    Base::mouseMoveEvent(event);
 }
 
-void PlaylistView::ForgetTip() {
+template <class Base> void PlaylistViewOf<Base>::ForgetTip() {
     if (QToolTip::isVisible()) {
         QToolTip::hideText();
     }
 }
 
-void PlaylistView::rowsInserted(const QModelIndex& parent, int start, int end) {
+template <class Base>
+void PlaylistViewOf<Base>::rowsInserted(const QModelIndex& parent, int start, int end) {
     ForgetTip();
-    QListView::rowsInserted(parent, start, end);
+    Base::rowsInserted(parent, start, end);
 }
 
-void PlaylistView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+template <class Base>
+void PlaylistViewOf<Base>::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
     ForgetTip();
-    QListView::rowsAboutToBeRemoved(parent, start, end);
+    Base::rowsAboutToBeRemoved(parent, start, end);
 }
 
-void PlaylistView::reset() {
+template <class Base> void PlaylistViewOf<Base>::reset() {
     ForgetTip();
-    QListView::reset();
+    Base::reset();
 }
 
-bool PlaylistView::viewportEvent(QEvent* event) {
-    return ShowOwnToolTip(this, event) || QListView::viewportEvent(event);
+template <class Base> bool PlaylistViewOf<Base>::viewportEvent(QEvent* event) {
+    return ShowOwnToolTip(this, event) || Base::viewportEvent(event);
 }
 
-void PlaylistView::keyPressEvent(QKeyEvent* event) {
+template <class Base> void PlaylistViewOf<Base>::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool playKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (playKey) {
         event->accept();
         if (!(event->modifiers() & Qt::AltModifier)) {
-            emit PlayRequested();
+            emit signals_->PlayRequested();
         }
         return;
     }
     if (key == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        emit RemoveRequested();
+        emit signals_->RemoveRequested();
         return;
     }
-    QListView::keyPressEvent(event);
+    Base::keyPressEvent(event);
 }
 
-void PlaylistView::mousePressEvent(QMouseEvent* event) {
+template <class Base> void PlaylistViewOf<Base>::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
-        emit PopUpRequested(event->globalPosition().toPoint());
+        emit signals_->PopUpRequested(event->globalPosition().toPoint());
         return;
     }
-    QListView::mousePressEvent(event);
+    Base::mousePressEvent(event);
 }
 
-void PlaylistView::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListView::mouseDoubleClickEvent(event);
-    emit PlayRequested();
+template <class Base> void PlaylistViewOf<Base>::mouseDoubleClickEvent(QMouseEvent* event) {
+    Base::mouseDoubleClickEvent(event);
+    emit signals_->PlayRequested();
 }
 
-void PlaylistView::dragEnterEvent(QDragEnterEvent* event) {
+template <class Base> void PlaylistViewOf<Base>::dragEnterEvent(QDragEnterEvent* event) {
     if (IsOwnDrag(event)) {
-        QListView::dragEnterEvent(event);
+        Base::dragEnterEvent(event);
         return;
     }
     AcceptFileDrag(event);
 }
 
-void PlaylistView::dragMoveEvent(QDragMoveEvent* event) {
+template <class Base> void PlaylistViewOf<Base>::dragMoveEvent(QDragMoveEvent* event) {
     if (IsOwnDrag(event)) {
-        QListView::dragMoveEvent(event); // places the drop indicator
+        Base::dragMoveEvent(event); // places the drop indicator
         return;
     }
     AcceptFileDrag(event);
 }
 
-void PlaylistView::dropEvent(QDropEvent* event) {
+template <class Base> void PlaylistViewOf<Base>::dropEvent(QDropEvent* event) {
     if (IsOwnDrag(event)) {
         // Before the entry under the pointer, or after it in its lower half.
         const QPoint position = event->position().toPoint();
-        const QModelIndex target = indexAt(position);
-        int row = model()->rowCount();
+        const QModelIndex target = this->indexAt(position);
+        int row = this->model()->rowCount();
         if (target.isValid()) {
-            row = target.row() + (position.y() >= visualRect(target).center().y() ? 1 : 0);
+            row = target.row() + (position.y() >= this->visualRect(target).center().y() ? 1 : 0);
         }
         event->setDropAction(Qt::MoveAction);
         event->accept();
-        setState(NoState);
-        viewport()->update();
-        emit EntriesDropped(row);
+        this->setState(QAbstractItemView::NoState);
+        this->viewport()->update();
+        emit signals_->EntriesDropped(row);
         return;
     }
     const std::vector<std::string> paths = TakeDroppedFiles(event);
     if (!paths.empty()) {
-        emit FilesDropped(paths);
+        emit signals_->FilesDropped(paths);
     }
+}
+
+template class PlaylistViewOf<QListView>;
+template class PlaylistViewOf<QTreeView>;
+
+PlaylistView::PlaylistView(QWidget* parent) : PlaylistViewOf<QListView>(parent) {
+    setUniformItemSizes(true); // keeps 32,767 entries quick to lay out and scroll
+}
+
+PlaylistDetailsView::PlaylistDetailsView(QWidget* parent) : PlaylistViewOf<QTreeView>(parent) {
+    setUniformRowHeights(true); // keeps 32,767 entries quick to lay out and scroll
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    header()->setSectionsMovable(true);
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QHeaderView::customContextMenuRequested, this,
+            &PlaylistDetailsView::ShowHeaderMenu);
+}
+
+void PlaylistDetailsView::ArrangeColumns() {
+    // The file's path stands last; the mark, number and length take what they need.
+    QHeaderView* columns = header();
+    columns->moveSection(columns->visualIndex(PlaylistColumn::File),
+                         PlaylistColumn::ColumnCount - 1);
+    const struct {
+        int column;
+        int width;
+    } widths[] = {{PlaylistColumn::Playing, 24}, {PlaylistColumn::Number, 44},
+                  {PlaylistColumn::Title, 180},  {PlaylistColumn::Artist, 120},
+                  {PlaylistColumn::Album, 120},  {PlaylistColumn::Length, 56}};
+    for (const auto& w : widths) {
+        columns->resizeSection(w.column, w.width);
+    }
+    columns->setStretchLastSection(true);
+}
+
+QByteArray PlaylistDetailsView::HeaderState() const {
+    return header()->saveState();
+}
+
+bool PlaylistDetailsView::RestoreHeaderState(const QByteArray& state) {
+    const QByteArray before = header()->saveState();
+    if (!header()->restoreState(state) || header()->count() != PlaylistColumn::ColumnCount ||
+        header()->hiddenSectionCount() == header()->count()) {
+        header()->restoreState(before);
+        return false;
+    }
+    return true;
+}
+
+void PlaylistDetailsView::ShowHeaderMenu(const QPoint& position) {
+    HeaderMenu()->exec(header()->mapToGlobal(position));
+}
+
+std::unique_ptr<QMenu> PlaylistDetailsView::HeaderMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    QHeaderView* columns = header();
+    for (int visual = 0; visual < columns->count(); ++visual) {
+        const int column = columns->logicalIndex(visual);
+        QString caption = model()->headerData(column, Qt::Horizontal).toString();
+        if (caption.isEmpty()) {
+            caption = QStringLiteral("Now Playing");
+        }
+        QAction* item = menu->addAction(caption);
+        item->setCheckable(true);
+        item->setChecked(!columns->isSectionHidden(column));
+        // The last column shown stays: a view without columns shows nothing to click on.
+        item->setEnabled(columns->isSectionHidden(column) ||
+                         columns->count() - columns->hiddenSectionCount() > 1);
+        connect(item, &QAction::toggled, this,
+                [columns, column](bool shown) { columns->setSectionHidden(column, !shown); });
+    }
+    return menu;
 }
 
 } // namespace listora

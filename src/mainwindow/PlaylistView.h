@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QListView>
+#include <QMenu>
+#include <QTreeView>
 
 #include <memory>
 #include <string>
@@ -8,21 +10,12 @@
 
 namespace listora {
 
-// The visible playlist: a list view with extended selection whose double-click, Enter and Space
-// ask to play the focused entry (Alt held: the key does nothing), whose tooltip names the entry
-// under the pointer, and which takes drops of local files and hands them on; other dropped data
-// is refused. The selected entries can be dragged to another place in the list, and the Delete
-// key asks to remove them.
-class PlaylistView final : public QListView {
+// What the user asks of a playlist view.
+class PlaylistViewSignals final : public QObject {
     Q_OBJECT
 
 public:
-    explicit PlaylistView(QWidget* parent = nullptr);
-
-    // Sets the list's tooltip to the entry at `position` (viewport coordinates), or none.
-    void ShowListItemTip(const QPoint& position);
-    // What a drag of the selected entries out of this list carries.
-    std::unique_ptr<QMimeData> DraggedEntries() const;
+    using QObject::QObject;
 
 signals:
     void PlayRequested();
@@ -30,10 +23,26 @@ signals:
     void PopUpRequested(const QPoint& globalPosition);
     // Local files dropped on the list, as path bytes, in the order of the drop.
     void FilesDropped(const std::vector<std::string>& paths);
-    // The selected entries were dragged to stand before the entry at `row` (the entry count: at
+    // The selected entries were dragged to stand before the entry at `row` (the row count: at
     // the end).
     void EntriesDropped(int row);
     void RemoveRequested();
+};
+
+// A view of the playlist with extended selection whose double-click, Enter and Space ask to play
+// the focused entry (Alt held: the key does nothing), whose tooltip names the entry under the
+// pointer, and which takes drops of local files and hands them on; other dropped data is
+// refused. The selected entries can be dragged to another place in the list, and the Delete key
+// asks to remove them. The path list and the details view are both made this way.
+template <class Base> class PlaylistViewOf : public Base {
+public:
+    explicit PlaylistViewOf(QWidget* parent = nullptr);
+
+    PlaylistViewSignals* Signals() const { return signals_; }
+    // Sets the list's tooltip to the entry at `position` (viewport coordinates), or none.
+    void ShowListItemTip(const QPoint& position);
+    // What a drag of the selected entries out of this list carries.
+    std::unique_ptr<QMimeData> DraggedEntries() const;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -55,6 +64,32 @@ private:
     // names the entry then under it).
     void ForgetTip();
     bool IsOwnDrag(const QDropEvent* event) const;
+
+    PlaylistViewSignals* signals_;
+};
+
+// The playlist as a list of paths.
+class PlaylistView final : public PlaylistViewOf<QListView> {
+public:
+    explicit PlaylistView(QWidget* parent = nullptr);
+};
+
+// The playlist in columns. The header's context menu shows and hides columns; its widths, order
+// and hidden columns can be kept and restored.
+class PlaylistDetailsView final : public PlaylistViewOf<QTreeView> {
+public:
+    explicit PlaylistDetailsView(QWidget* parent = nullptr);
+
+    // Puts the columns in their first order and widths; call once the model is set.
+    void ArrangeColumns();
+    QByteArray HeaderState() const;
+    // False when the state does not fit this view's columns; the columns stay as they were.
+    bool RestoreHeaderState(const QByteArray& state);
+    // The header's context menu: a checked item for each column shown, in the header's order.
+    std::unique_ptr<QMenu> HeaderMenu();
+
+private:
+    void ShowHeaderMenu(const QPoint& position);
 };
 
 } // namespace listora

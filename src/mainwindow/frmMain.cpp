@@ -2,6 +2,7 @@
 
 #include "EditHistory.h"
 #include "FileNameBox.h"
+#include "FilterBox.h"
 #include "MissingFiles.h"
 #include "QtFileDialog.h"
 #include "SettingsStore.h"
@@ -17,10 +18,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -76,18 +79,10 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     PlaceDesignGeometry();
 
     connect(player_.get(), &MediaPlayer::EndOfStream, this, &frmMain::OnEndOfStream);
-    PlaylistEditor* editor = editor_.get();
-    connect(player_.get(), &MediaPlayer::Error, this, [editor] { editor->ReportPlayError(); });
-    connect(lstPlayListView, &PlaylistView::PlayRequested, this,
-            [editor] { editor->PlayCaretEntry(); });
-    connect(lstPlayListView, &PlaylistView::PopUpRequested, this, &frmMain::ShowPopUp);
+    connect(player_.get(), &MediaPlayer::Error, this, [this] { editor_->ReportPlayError(); });
     connect(txtFileName, &FileNameBox::FilesDropped, this, &frmMain::OnFileNameBoxDrop);
-    connect(lstPlayListView, &PlaylistView::FilesDropped, this,
-            [editor](const std::vector<std::string>& paths) { editor->AddDropped(paths); });
-    connect(lstPlayListView, &PlaylistView::EntriesDropped, this,
-            [editor](int row) { editor->MoveSelectedTo(row); });
-    connect(lstPlayListView, &PlaylistView::RemoveRequested, this,
-            [this] { mnuEditComponents_Click(EditItem::Remove); });
+    ConnectPlaylistView(lstPlayListView->Signals());
+    ConnectPlaylistView(lstDetailsView->Signals());
     for (const auto& [index, enable] : {std::pair{EditItem::Undo, &QUndoStack::canUndoChanged},
                                         std::pair{EditItem::Redo, &QUndoStack::canRedoChanged}}) {
         mnuEditComponents[index]->setEnabled(false);
@@ -95,9 +90,33 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
                 &QAction::setEnabled);
     }
     missingFiles_ = new MissingFileCheck(pathStyle_, this);
-    connect(missingFiles_, &MissingFileCheck::Checked, playlistModel_, &PlaylistModel::SetMissing);
+    connect(missingFiles_, &MissingFileCheck::Checked, this,
+            [this](const std::shared_ptr<const PathSet>& missing) {
+                editor_->SetMissing(missing);
+                playlistModel_->SetMissing(missing);
+            });
+    statusUpdate_.setSingleShot(true);
+    connect(&statusUpdate_, &QTimer::timeout, this, &frmMain::UpdateStatusLine);
+    connect(playlistModel_, &PlaylistModel::ListChanged, &statusUpdate_,
+            qOverload<>(&QTimer::start));
+    UpdateStatusLine();
     ConnectPlayback();
     qApp->installEventFilter(this);
+}
+
+void frmMain::ConnectPlaylistView(PlaylistViewSignals* view) {
+    PlaylistEditor* editor = editor_.get();
+    connect(view, &PlaylistViewSignals::PlayRequested, this,
+            [editor] { editor->PlayCaretEntry(); });
+    connect(view, &PlaylistViewSignals::PopUpRequested, this, &frmMain::ShowPopUp);
+    connect(view, &PlaylistViewSignals::FilesDropped, this,
+            [editor](const std::vector<std::string>& paths) { editor->AddDropped(paths); });
+    connect(view, &PlaylistViewSignals::EntriesDropped, this, [this, editor](int row) {
+        playlistModel_->DeselectHidden();
+        editor->MoveSelectedTo(playlistModel_->EntryBeforeRow(row));
+    });
+    connect(view, &PlaylistViewSignals::RemoveRequested, this,
+            [this] { mnuEditComponents_Click(EditItem::Remove); });
 }
 
 frmMain::~frmMain() {
@@ -158,6 +177,10 @@ void frmMain::BuildMenus() {
     auto* sortMenu = new QMenu(QString::fromLatin1(MenuTable(MenuId::Sort).caption), this);
     sortItem->setMenu(sortMenu);
     mnuSortComponents = BuildMenu(sortMenu, MenuId::Sort, &frmMain::mnuSortComponents_Click);
+    auto* sortByMenu = new QMenu(QString::fromLatin1(MenuTable(MenuId::SortBy).caption), this);
+    mnuSongsComponents[SongsItem::SortBy]->setMenu(sortByMenu);
+    mnuSortByComponents =
+        BuildMenu(sortByMenu, MenuId::SortBy, &frmMain::mnuSortByComponents_Click);
     mnuPlaybackComponents = BuildMenu(addMenu(MenuId::Playback), MenuId::Playback,
                                       &frmMain::mnuPlaybackComponents_Click);
     mnuHelpComponents =
@@ -237,12 +260,29 @@ void frmMain::BuildControls() {
     lstPlayListView = new PlaylistView(central);
     lstPlayListView->setToolTip(QStringLiteral("Files Inside PlayList"));
     Label1->setBuddy(lstPlayListView);
-    playlistModel_ = new PlaylistModel(editor_->lstPlayList, this);
+    lstDetailsView = new PlaylistDetailsView(central);
+    lstDetailsView->setToolTip(QStringLiteral("Files Inside PlayList"));
+    lstDetailsView->hide();
+    playlistModel_ = new PlaylistModel(editor_->lstPlayList, editor_->Tags(), pathStyle_, this);
     lstPlayListView->setModel(playlistModel_);
+    lstDetailsView->setModel(playlistModel_);
+    // The two views show one selection and one current entry.
+    QItemSelectionModel* ownSelection = lstDetailsView->selectionModel();
+    lstDetailsView->setSelectionModel(lstPlayListView->selectionModel());
+    delete ownSelection;
+    lstDetailsView->ArrangeColumns();
     playlistModel_->Attach(lstPlayListView->selectionModel());
     playlistModel_->SetPlayingRow([this] { return editor_->PlayingRow(); });
-    connect(playlistModel_, &PlaylistModel::RevealRequested, lstPlayListView,
-            [this](const QModelIndex& index) { lstPlayListView->scrollTo(index); });
+    connect(playlistModel_, &PlaylistModel::RevealRequested, this,
+            [this](const QModelIndex& index) { ShownPlaylistView()->scrollTo(index); });
+    txtFilter = new FilterBox(central);
+    txtFilter->hide();
+    connect(txtFilter, &QLineEdit::textChanged, this,
+            [this](const QString& text) { playlistModel_->SetFilter(EntryFilter(text)); });
+    connect(txtFilter, &QLineEdit::returnPressed, this, &frmMain::PlayFirstShown);
+    connect(txtFilter, &FilterBox::CloseRequested, this, &frmMain::CloseFilter);
+    lblStatus = new QLabel(this);
+    statusBar()->addPermanentWidget(lblStatus);
     mpPlayerArea = player_->View();
     mpPlayerArea->setParent(central);
 }
@@ -275,6 +315,7 @@ void frmMain::Load(const std::string& commandLine) {
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
+    RestoreListSettings();
 }
 
 bool frmMain::CloseProg() {
@@ -282,6 +323,7 @@ bool frmMain::CloseProg() {
         return false;
     }
     SaveRegistrySettings();
+    SaveListSettings();
     return true;
 }
 

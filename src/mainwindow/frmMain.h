@@ -14,12 +14,14 @@
 #include "SettingsStore.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+class QAbstractItemView;
 class QAction;
 class QLabel;
 class QTimer;
@@ -30,11 +32,15 @@ class QToolButton;
 namespace listora {
 
 class FileNameBox;
+class FilterBox;
 class frmSearch;
 class MissingFileCheck;
+class PlaylistDetailsView;
+class PlaylistViewSignals;
 class PlaylistModel;
 class PlaylistView;
 class RuntimeError;
+struct TagResult;
 
 // The platform services the main window uses; missing ones are made real by the window.
 struct frmMainServices {
@@ -68,13 +74,17 @@ public:
 
     // Menus, toolbar and controls.
     MenuArray mnuFileComponents, mnuEditComponents, mnuViewComponents, mnuSongsComponents,
-        mnuSortComponents, mnuPlaybackComponents, mnuHelpComponents, mnuPopUpComponents;
+        mnuSortComponents, mnuSortByComponents, mnuPlaybackComponents, mnuHelpComponents,
+        mnuPopUpComponents;
     QMenu* mnuPopUp = nullptr;
     QToolBar* tbrToolBar = nullptr;
     QLabel* lblFileName = nullptr;
     FileNameBox* txtFileName = nullptr;
     QLabel* Label1 = nullptr;
     PlaylistView* lstPlayListView = nullptr;
+    PlaylistDetailsView* lstDetailsView = nullptr; // shown instead of the path list by Show Details
+    FilterBox* txtFilter = nullptr;                // above the list while finding in it
+    QLabel* lblStatus = nullptr;                   // entries and their length, under the list
     QWidget* mpPlayerArea = nullptr;
 
     MediaPlayer& mpPlayer() { return *player_; }
@@ -112,6 +122,21 @@ public:
     // Shows the search window modally; it keeps its state between calls.
     void DoSearch();
 
+    // The list in columns or as paths; the view that shows it now.
+    void ToggleDetailsView();
+    QAbstractItemView* ShownPlaylistView() const;
+    // Find in the list: opening puts the focus in the filter box; closing shows every entry
+    // again with the selection kept; Enter plays the first entry shown.
+    void OpenFilter();
+    void CloseFilter();
+    void PlayFirstShown();
+    // Tags the reader found: the list and the status line show them.
+    void TakeTags(const std::vector<TagResult>& results);
+    void UpdateStatusLine();
+    // How the list is shown (paths or columns, and the columns' widths, order and visibility).
+    void RestoreListSettings();
+    void SaveListSettings();
+
     // Play modes.
     void LoopSongs();
     void ShuffleSongs();
@@ -123,6 +148,7 @@ public:
     void mnuViewComponents_Click(int index);
     void mnuSongsComponents_Click(int index);
     void mnuSortComponents_Click(int index);
+    void mnuSortByComponents_Click(int index);
     void mnuPlaybackComponents_Click(int index);
     void mnuHelpComponents_Click(int index);
     void mnuPopUpComponents_Click(int index);
@@ -176,6 +202,8 @@ private:
     void RestoreWindowPlace(QPoint place);
     int32_t StoredNumber(const char* key, const std::string& value, int bits);
     void OnFileNameBoxDrop(const std::vector<std::string>& paths);
+    void ConnectPlaylistView(PlaylistViewSignals* view);
+    void RemoveWithReport(int (PlaylistEditor::*clean)(), const char* one, const char* many);
     DocumentState& doc() { return editor_->doc; }
 
     // What the editor asks of the window.
@@ -200,6 +228,7 @@ private:
     std::vector<QAction*> toolActions_; // by position - 1
     std::vector<QAction*> dropDownItems_;
     MissingFileCheck* missingFiles_ = nullptr; // a child of this window
+    QTimer statusUpdate_;                      // one status line update for a burst of changes
     QTimer* playbackRefresh_ = nullptr;        // gathers the changes of one step into one
 };
 

@@ -59,15 +59,9 @@ void frmMain::ConnectPlayback() {
         ShowPlayMode(m);
         PlaybackMayHaveChanged();
     });
-    // Entries coming, going or moving change where Next and Previous lead.
-    connect(playlistModel_, &QAbstractItemModel::rowsInserted, this,
-            &frmMain::PlaybackMayHaveChanged);
-    connect(playlistModel_, &QAbstractItemModel::rowsRemoved, this,
-            &frmMain::PlaybackMayHaveChanged);
-    connect(playlistModel_, &QAbstractItemModel::modelReset, this,
-            &frmMain::PlaybackMayHaveChanged);
-    connect(playlistModel_, &QAbstractItemModel::layoutChanged, this,
-            &frmMain::PlaybackMayHaveChanged);
+    // Entries coming, going or moving change where Next and Previous lead; tags change what
+    // the playing entry is called.
+    connect(playlistModel_, &PlaylistModel::ListChanged, this, &frmMain::PlaybackMayHaveChanged);
     ShowPlayback();
 }
 

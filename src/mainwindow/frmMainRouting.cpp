@@ -5,8 +5,11 @@
 #include "frmAbout.h"
 #include "frmSearch.h"
 
+#include "PlaylistModel.h"
+
 #include <QAction>
 #include <QKeyEvent>
+#include <QStatusBar>
 
 namespace listora {
 
@@ -45,6 +48,8 @@ void frmMain::mnuFileComponents_Click(int index) {
 }
 
 void frmMain::mnuEditComponents_Click(int index) {
+    // Commands act on the entries the user sees selected: none the filter hides.
+    playlistModel_->DeselectHidden();
     // Up, Down and Remove mark the document changed whatever they did.
     switch (index) {
     case EditItem::Up:
@@ -74,9 +79,26 @@ void frmMain::mnuEditComponents_Click(int index) {
     case EditItem::Redo:
         editor_->RedoChange();
         break;
+    case EditItem::FindInList:
+        OpenFilter();
+        break;
+    case EditItem::RemoveDuplicates:
+        RemoveWithReport(&PlaylistEditor::RemoveDuplicates, "duplicate", "duplicates");
+        break;
+    case EditItem::RemoveMissing:
+        RemoveWithReport(&PlaylistEditor::RemoveMissingFiles, "missing file", "missing files");
+        break;
     default:
         break;
     }
+}
+
+void frmMain::RemoveWithReport(int (PlaylistEditor::*clean)(), const char* one, const char* many) {
+    const int removed = ((*editor_).*clean)();
+    const QString what = QLatin1String(removed == 1 ? one : many);
+    statusBar()->showMessage(removed == 0 ? QStringLiteral("No %1 found").arg(QLatin1String(many))
+                                          : QStringLiteral("Removed %1 %2").arg(removed).arg(what),
+                             10000);
 }
 
 void frmMain::DoSearch() {
@@ -91,6 +113,8 @@ void frmMain::mnuViewComponents_Click(int index) {
         TogglePlayerView();
     } else if (index == ViewItem::AlwaysOnTop) {
         ToggleAlwaysOnTop();
+    } else if (index == ViewItem::ShowDetails) {
+        ToggleDetailsView();
     }
 }
 
@@ -123,6 +147,23 @@ void frmMain::mnuSortComponents_Click(int index) {
         break;
     default:
         break;
+    }
+}
+
+void frmMain::mnuSortByComponents_Click(int index) {
+    static constexpr std::pair<int, SortKey> kKeys[] = {
+        {SortByItem::Title, SortKey::Title},       {SortByItem::Artist, SortKey::Artist},
+        {SortByItem::Album, SortKey::Album},       {SortByItem::Length, SortKey::Length},
+        {SortByItem::FileName, SortKey::FileName}, {SortByItem::Path, SortKey::Path},
+    };
+    if (index == SortByItem::Reverse) {
+        editor_->ReverseOrder();
+        return;
+    }
+    for (const auto& [item, key] : kKeys) {
+        if (item == index) {
+            editor_->SortBy(key);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "Layout.h"
+#include "PlaylistView.h"
 #include "RuntimeError.h"
 #include "StoredNumber.h"
 #include "WindowPlacement.h"
@@ -177,6 +178,35 @@ void frmMain::GetRegistrySettings() {
     } catch (...) {
         const RuntimeError error = CaughtError();
         ShowErrorBox(error);
+    }
+}
+
+// How the list is shown, kept apart from the window's own settings so that one of those that
+// cannot be read leaves these alone; written only once the user has a view of their own.
+void frmMain::RestoreListSettings() {
+    try {
+        SettingsStore& store = *settings_;
+        if (store.Get("ShowDetails", kNotFound) == "True") {
+            ToggleDetailsView();
+        }
+        const std::string columns = store.Get("DetailsColumns", kNotFound);
+        if (columns != kNotFound) {
+            lstDetailsView->RestoreHeaderState(
+                QByteArray::fromBase64(QByteArray::fromStdString(columns)));
+        }
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
+}
+
+void frmMain::SaveListSettings() {
+    try {
+        SettingsStore& store = *settings_;
+        store.Set("ShowDetails",
+                  mnuViewComponents[ViewItem::ShowDetails]->isChecked() ? "True" : "False");
+        store.Set("DetailsColumns", lstDetailsView->HeaderState().toBase64().toStdString());
+    } catch (...) {
+        ShowErrorBox(CaughtError());
     }
 }
 

@@ -2,12 +2,16 @@
 #include "frmMain.h"
 
 #include "FileNameBox.h"
+#include "FilterBox.h"
 #include "Layout.h"
+#include "PlaylistModel.h"
 #include "PlaylistView.h"
 #include "RuntimeError.h"
+#include "StatusLine.h"
 #include "TopMost.h"
 #include "Twips.h"
 
+#include <QLabel>
 #include <QResizeEvent>
 #include <QToolBar>
 
@@ -88,8 +92,16 @@ void frmMain::ResizeControls() {
 void frmMain::ApplyControlsGeometry() {
     tbrToolBar->setGeometry(0, 0, centralWidget()->width(), tbrToolBar->height());
     txtFileName->resize(PixelsX(controls_.fileNameWidth), txtFileName->height());
-    lstPlayListView->setGeometry(PixelsX(controls_.listLeft), PixelsY(controls_.listTop),
-                                 PixelsX(controls_.listWidth), PixelsY(controls_.listHeight));
+    QRect list(PixelsX(controls_.listLeft), PixelsY(controls_.listTop),
+               PixelsX(controls_.listWidth), PixelsY(controls_.listHeight));
+    if (txtFilter->isVisible()) {
+        // The filter box takes the top of the list's place while it is open.
+        const int boxHeight = txtFilter->sizeHint().height();
+        txtFilter->setGeometry(list.left(), list.top(), list.width(), boxHeight);
+        list.setTop(list.top() + boxHeight + 2);
+    }
+    lstPlayListView->setGeometry(list);
+    lstDetailsView->setGeometry(list);
     mpPlayerArea->setGeometry(PixelsX(controls_.playerLeft), PixelsY(controls_.playerTop),
                               PixelsX(controls_.playerWidth), PixelsY(controls_.playerHeight));
 }
@@ -105,6 +117,70 @@ void frmMain::TogglePlayerView() {
     const double change = controls_.playerWidth + kLayoutMargin;
     SetOuterSizeTwips(OuterWidthTwips() + (shown ? change : -change), OuterHeightTwips());
     mpPlayerArea->setVisible(shown);
+}
+
+QAbstractItemView* frmMain::ShownPlaylistView() const {
+    if (mnuViewComponents[ViewItem::ShowDetails]->isChecked()) {
+        return lstDetailsView;
+    }
+    return lstPlayListView;
+}
+
+void frmMain::ToggleDetailsView() {
+    QAbstractItemView* before = ShownPlaylistView();
+    const bool details = !mnuViewComponents[ViewItem::ShowDetails]->isChecked();
+    mnuViewComponents[ViewItem::ShowDetails]->setChecked(details);
+    QAbstractItemView* after = ShownPlaylistView();
+    playlistModel_->SetMarkInFileColumn(!details);
+    after->setVisible(true);
+    if (before->hasFocus()) {
+        after->setFocus();
+    }
+    before->setVisible(false);
+    Label1->setBuddy(after);
+    if (after->currentIndex().isValid()) {
+        after->scrollTo(after->currentIndex());
+    }
+}
+
+void frmMain::OpenFilter() {
+    if (!txtFilter->isVisible()) {
+        txtFilter->show();
+        ApplyControlsGeometry();
+    }
+    txtFilter->setFocus();
+    txtFilter->selectAll();
+}
+
+void frmMain::CloseFilter() {
+    txtFilter->clear(); // every entry shows again, the selection as it was
+    txtFilter->hide();
+    ApplyControlsGeometry();
+    QAbstractItemView* view = ShownPlaylistView();
+    view->setFocus();
+    if (view->currentIndex().isValid()) {
+        view->scrollTo(view->currentIndex());
+    }
+}
+
+void frmMain::PlayFirstShown() {
+    if (playlistModel_->rowCount() > 0) {
+        editor_->PlayEntryAt(playlistModel_->EntryAt(0));
+    }
+}
+
+void frmMain::TakeTags(const std::vector<TagResult>& results) {
+    if (editor_->TakeTags(results)) {
+        playlistModel_->TagsChanged();
+    }
+}
+
+void frmMain::UpdateStatusLine() {
+    const EntryList& list = editor_->lstPlayList;
+    const TagStore& tags = editor_->Tags();
+    const LengthTotal selected = list.SelCount() > 1 ? TotalLength(list, tags, pathStyle_, true)
+                                                     : LengthTotal{list.SelCount(), 0, false};
+    lblStatus->setText(StatusLineText(TotalLength(list, tags, pathStyle_, false), selected));
 }
 
 void frmMain::ToggleAlwaysOnTop() {

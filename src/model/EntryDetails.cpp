@@ -4,6 +4,7 @@
 #include "MediaTags.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace listora {
@@ -18,6 +19,20 @@ int64_t PlaylistLengthMs(std::string_view written) {
         return -1;
     }
     return static_cast<int64_t>(std::llround(seconds * 1000));
+}
+
+std::string LengthText(int64_t ms) {
+    const int64_t seconds = ms / 1000;
+    char text[32];
+    if (seconds >= 3600) {
+        std::snprintf(
+            text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+            static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    } else {
+        std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                      static_cast<long long>(seconds % 60));
+    }
+    return text;
 }
 
 std::string WithoutEnding(std::string_view name) {

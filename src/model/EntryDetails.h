@@ -29,6 +29,9 @@ EntryDetails DetailsOf(const std::string& entry, const EntryInfo* info, const Me
 // -1 when it gives none (empty, negative, not a number).
 int64_t PlaylistLengthMs(std::string_view written);
 
+// A length as a list shows it: "3:07", "1:02:03" (seconds rounded down).
+std::string LengthText(int64_t ms);
+
 // A file name without its ending ("01 Song.mp3" gives "01 Song"; ".hidden" stays as it is).
 std::string WithoutEnding(std::string_view name);
 

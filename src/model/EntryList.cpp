@@ -14,8 +14,6 @@ QString EntryText(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-namespace {
-
 // The text a sorted list compares for an entry: its bytes decoded as UTF-8, except that a byte
 // that is no part of a valid UTF-8 sequence stands for its Latin-1 character. Entries of legacy
 // playlists then keep apart and in order, where replacement characters would make them equal.
@@ -56,8 +54,6 @@ QString SortKeyText(const std::string& bytes) {
     }
     return text;
 }
-
-} // namespace
 
 QCollator MakeEntryCollator() {
     QLocale locale = QLocale::system();

@@ -128,6 +128,10 @@ private:
 // How an entry's bytes are shown and compared: decoded as UTF-8.
 QString EntryText(const std::string& bytes);
 
+// The text a sorted list compares for an entry: its bytes decoded as UTF-8, except that a byte
+// that is no part of a valid UTF-8 sequence stands for its Latin-1 character.
+QString SortKeyText(const std::string& bytes);
+
 // The collation used by sorted lists: the user's locale, case-insensitive, punctuation such as
 // the backslash before digits before letters.
 QCollator MakeEntryCollator();

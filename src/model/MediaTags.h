@@ -25,6 +25,13 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+// A file whose tags are wanted, with the stamp they were last read at (size -1: never): a
+// reader answers only where the file's stamp differs, so nothing is read twice.
+struct TagRequest {
+    std::string path;
+    FileStamp known;
+};
+
 // One file's answer from the tag reader. `readable` is false for a file that gave no tags
 // (missing, not media, not a regular file, unreadable): such a file is not asked again until
 // its stamp changes.

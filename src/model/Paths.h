@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace listora {
 
@@ -10,6 +11,9 @@ namespace listora {
 enum class PathStyle { Windows, Posix };
 
 PathStyle HostPathStyle();
+
+// Entries by their text, such as the ones whose file is missing.
+using PathSet = std::unordered_set<std::string>;
 
 char Separator(PathStyle style);
 

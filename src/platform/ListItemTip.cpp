@@ -1,6 +1,10 @@
 #include "ListItemTip.h"
 
+#include "EntryDetails.h"
+#include "EntryInfo.h"
 #include "EntryList.h"
+#include "MediaTags.h"
+#include "TagStore.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -8,13 +12,24 @@
 
 namespace listora {
 
-QString EntryTipText(const EntryList& list, int index) {
-    const QString path = EntryText(list.List(index));
+QString EntryTipText(const EntryList& list, const TagStore& tags, int index, PathStyle style) {
+    const std::string& entry = list.List(index);
     const EntryInfo* info = list.Info(index);
-    if (!info || info->title.empty()) {
-        return path;
-    }
-    return path + QStringLiteral("  \u2014  ") + EntryText(info->title);
+    const MediaTags* fileTags = tags.Find(entry);
+    const EntryDetails details = DetailsOf(entry, info, fileTags, style);
+    QString tip = EntryText(entry);
+    const auto line = [&tip](const char* label, const std::string& value) {
+        if (!value.empty()) {
+            tip += QStringLiteral("\n%1: %2").arg(QLatin1String(label), EntryText(value));
+        }
+    };
+    // A title stands here only where one was given, not the name the list makes up.
+    const bool titled = (info && !info->title.empty()) || (fileTags && !fileTags->title.empty());
+    line("Title", titled ? details.title : std::string());
+    line("Artist", details.artist);
+    line("Album", details.album);
+    line("Length", details.lengthMs < 0 ? std::string() : LengthText(details.lengthMs));
+    return tip;
 }
 
 void ShowListItemTip(QAbstractItemView* view, const QPoint& position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Paths.h"
+
 class QAbstractItemView;
 class QEvent;
 class QPoint;
@@ -8,9 +10,11 @@ class QString;
 namespace listora {
 
 class EntryList;
+class TagStore;
 
-// The tooltip of a playlist entry: its path, and beside it the title its file gave, if any.
-QString EntryTipText(const EntryList& list, int index);
+// The tooltip of a playlist entry: its path, then its title, artist, album and length where its
+// playlist or its file's tags give them, a line each.
+QString EntryTipText(const EntryList& list, const TagStore& tags, int index, PathStyle style);
 
 // Sets a list's tooltip to the entry at a point of its viewport (its tooltip text where the
 // model gives one, else its text), or to the empty text where the point is over no entry.

@@ -8,12 +8,9 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace listora {
-
-using PathSet = std::unordered_set<std::string>;
 
 // Finds the entries whose local file does not exist or cannot be read, on a thread of its own so
 // that a long list on a slow disk never holds the window up. Only full local paths are looked

@@ -20,7 +20,7 @@ APP_TITLE = "Listora 1.4"
 ON_TOP = "_NET_WM_STATE_ABOVE"
 TWIPS_PER_PIXEL = 15
 SETTINGS_KEYS = {"Visible", "Width", "Height", "Top", "Left", "DefaultPath", "LoopMode",
-                 "AlwaysOnTop"}
+                 "AlwaysOnTop", "ShowDetails", "DetailsColumns"}
 
 
 def check(condition, message):

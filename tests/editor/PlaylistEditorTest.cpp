@@ -97,4 +97,78 @@ TEST_F(PlaylistEditorTest, EntriesAppendedUnderAHoldAreOneStepAndGetChecked) {
     EXPECT_FALSE(editor.History().CanUndo());
 }
 
+// The sorts by tag keep what plays and start nothing; each is one step, and one that changes
+// nothing records nothing and leaves the document as it was.
+TEST_F(PlaylistEditorTest, SortByAndReverseKeepThePlayingEntryAndAreOneStepEach) {
+    editor.Start(list); // a.mp3 plays
+    editor.TakeTags({{"/music/a.mp3", {1, 1}, true, {"Zulu", "", "", 0, 1000}},
+                     {"/music/b.mp3", {1, 1}, true, {"Mike", "", "", 0, 3000}},
+                     {"/music/c.mp3", {1, 1}, true, {"Alpha", "", "", 0, 2000}}});
+    const int titlesShown = view.revealed.size();
+
+    editor.SortBy(SortKey::Title);
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "/music/c.mp3 /music/b.mp3 [/music/a.mp3]");
+    EXPECT_EQ(editor.PlayingRow(), 2);
+    EXPECT_EQ(player.FileName(), "/music/a.mp3");
+    EXPECT_EQ(view.revealed.size(), titlesShown); // nothing new started
+    EXPECT_TRUE(editor.doc.boolChanged);
+
+    editor.ReverseOrder();
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
+    EXPECT_EQ(editor.PlayingRow(), 0);
+
+    editor.UndoChange();
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "/music/c.mp3 /music/b.mp3 [/music/a.mp3]");
+    EXPECT_EQ(editor.PlayingRow(), 2);
+    editor.UndoChange();
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
+    EXPECT_FALSE(editor.doc.boolChanged); // back at the file as opened
+    EXPECT_FALSE(editor.History().CanUndo());
+
+    editor.SortBy(SortKey::Path); // already in path order
+    EXPECT_FALSE(editor.doc.boolChanged);
+    EXPECT_FALSE(editor.History().CanUndo());
+}
+
+TEST_F(PlaylistEditorTest, CleanUpsRemoveWhatTheyNameAsOneStepAndMarkOnlyARealChange) {
+    std::ofstream(list, std::ios::binary)
+        << "/music/a.mp3\n/music/b.mp3\n/music/./a.mp3\n/gone/x.mp3\n/music/b.mp3\n";
+    editor.Start(list);
+
+    EXPECT_EQ(editor.RemoveMissingFiles(), 0); // nothing found missing yet
+    EXPECT_FALSE(editor.doc.boolChanged);
+
+    EXPECT_EQ(editor.RemoveDuplicates(), 2);
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3 /gone/x.mp3");
+    EXPECT_EQ(player.FileName(), "/music/a.mp3");
+    EXPECT_TRUE(editor.doc.boolChanged);
+    EXPECT_EQ(editor.RemoveDuplicates(), 0);
+
+    editor.SetMissing(std::make_shared<PathSet>(PathSet{"/gone/x.mp3"}));
+    EXPECT_EQ(editor.RemoveMissingFiles(), 1);
+    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3");
+
+    editor.UndoChange();
+    editor.UndoChange();
+    EXPECT_EQ(EntriesText(editor.lstPlayList),
+              "[/music/a.mp3] /music/b.mp3 /music/./a.mp3 /gone/x.mp3 /music/b.mp3");
+    EXPECT_FALSE(editor.doc.boolChanged);
+    EXPECT_EQ(view.released, view.held);
+}
+
+TEST_F(PlaylistEditorTest, TagsAreAskedOnceAFileForLocalEntriesWithTheStampLastRead) {
+    std::ofstream(list, std::ios::binary)
+        << "/music/a.mp3\nhttp://radio/live\n/music/a.mp3\n/music/b.mp3\n";
+    editor.Start(list);
+    editor.TakeTags({{"/music/b.mp3", {10, 20}, true, {"B", "", "", 0, -1}}});
+
+    const std::vector<TagRequest> requests = editor.TagRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/music/a.mp3");
+    EXPECT_EQ(requests[0].known.size, -1); // never read
+    EXPECT_EQ(requests[1].path, "/music/b.mp3");
+    EXPECT_EQ(requests[1].known, (FileStamp{10, 20}));
+    EXPECT_EQ(editor.Tags().Find("/music/b.mp3")->title, "B");
+}
+
 } // namespace

@@ -284,8 +284,9 @@ TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
     window->Editor().lstPlayList.AddItem("/music/x.mp3");
     window->Editor().doc.boolEmpty = false;
     window->Editor().doc.boolChanged = true;
-    const std::vector<std::function<void()>> commands = {
-        [&] { window->Editor().MenuFileOpen(); }, [&] { window->Editor().FileNew(); }, [&] { window->close(); }};
+    const std::vector<std::function<void()>> commands = {[&] { window->Editor().MenuFileOpen(); },
+                                                         [&] { window->Editor().FileNew(); },
+                                                         [&] { window->close(); }};
     for (const auto& command : commands) {
         boxes->shown.clear();
         dialog->shown.clear();
@@ -405,7 +406,7 @@ TEST_F(DocumentTest, AnLfPlaylistWithRelativeEntriesOpensWithFullPathsAndSavesBa
               (std::vector<std::string>{dir + "Album/01.mp3", dir + "Album/CD2/02.mp3"}));
     EXPECT_EQ(window->windowTitle(), "Listora [01.mp3]");
     EXPECT_EQ(player->written.back(), dir + "Album/01.mp3");
-    // The list's tooltip shows the title beside the path.
+    // The list's tooltip shows the path, then the title and length the playlist gave.
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     PlaylistView* view = window->lstPlayListView;
@@ -413,7 +414,7 @@ TEST_F(DocumentTest, AnLfPlaylistWithRelativeEntriesOpensWithFullPathsAndSavesBa
         view->ShowListItemTip(view->visualRect(view->model()->index(row, 0)).center());
         return view->toolTip().toStdString();
     };
-    EXPECT_EQ(tipAt(0), dir + "Album/01.mp3  \u2014  Artist - One");
+    EXPECT_EQ(tipAt(0), dir + "Album/01.mp3\nTitle: Artist - One\nLength: 1:01");
     EXPECT_EQ(tipAt(1), dir + "Album/CD2/02.mp3");
 
     // Sorted descending, the title goes with its entry; the save keeps LF and relative paths.

@@ -46,16 +46,31 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsAtTheirIndexesWithCaptionsAndShortcuts
         {&w.mnuEditComponents, 80, "-", "", false},
         {&w.mnuEditComponents, 90, "&Undo", "Ctrl+Z", false},
         {&w.mnuEditComponents, 100, "Re&do", "Ctrl+Y", false},
+        {&w.mnuEditComponents, 110, "-", "", false},
+        {&w.mnuEditComponents, 120, "Find in &List", "Ctrl+J", false},
+        {&w.mnuEditComponents, 130, "Remove Dupl&icates", "Ctrl+Shift+D", false},
+        {&w.mnuEditComponents, 140, "Remove &Missing Files", "", false},
         {&w.mnuViewComponents, 0, "Show &Player", "Ctrl+V", true},
         {&w.mnuViewComponents, 10, "&Always On Top", "", true},
+        {&w.mnuViewComponents, 20, "Show &Details", "", true},
         {&w.mnuSongsComponents, 0, "&Sort", "", false},
         {&w.mnuSongsComponents, 10, "&Randomize", "", false},
         {&w.mnuSongsComponents, 20, "-", "", false},
         {&w.mnuSongsComponents, 30, "&Loop", "", true},
         {&w.mnuSongsComponents, 40, "S&huffle", "", true},
         {&w.mnuSongsComponents, 50, "S&ingle", "", true},
+        {&w.mnuSongsComponents, 60, "-", "", false},
+        {&w.mnuSongsComponents, 70, "Sort &By", "", false},
         {&w.mnuSortComponents, 0, "&Ascending", "", false},
         {&w.mnuSortComponents, 10, "&Descending", "", false},
+        {&w.mnuSortByComponents, 0, "&Title", "", false},
+        {&w.mnuSortByComponents, 10, "&Artist", "", false},
+        {&w.mnuSortByComponents, 20, "Al&bum", "", false},
+        {&w.mnuSortByComponents, 30, "&Length", "", false},
+        {&w.mnuSortByComponents, 40, "&File Name", "", false},
+        {&w.mnuSortByComponents, 50, "&Path", "", false},
+        {&w.mnuSortByComponents, 60, "-", "", false},
+        {&w.mnuSortByComponents, 70, "&Reverse", "", false},
         {&w.mnuPlaybackComponents, 0, "&Play/Pause", "Ctrl+P", false},
         {&w.mnuPlaybackComponents, 10, "&Stop", "Ctrl+.", false},
         {&w.mnuPlaybackComponents, 20, "-", "", false},
@@ -90,7 +105,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsAtTheirIndexesWithCaptionsAndShortcuts
         // Undo and Redo wait for something to undo or redo; with no entry and the volume at
         // its top, only Volume Down and Mute can act.
         const bool waits =
-            (e.array == &w.mnuEditComponents && e.index >= 90) ||
+            (e.array == &w.mnuEditComponents && e.index >= 90 && e.index <= EditItem::Redo) ||
             (e.array == &w.mnuPlaybackComponents && e.index != 100 && e.index != 110);
         EXPECT_EQ(action->isEnabled(), !waits);
         // Items stand in the menu in index order.
@@ -107,6 +122,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsAtTheirIndexesWithCaptionsAndShortcuts
     }
     EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Songs", "&Playback", "&Help"}));
     EXPECT_EQ(w.mnuSongsComponents[0]->menu(), w.mnuSortComponents.menu);
+    EXPECT_EQ(w.mnuSongsComponents[70]->menu(), w.mnuSortByComponents.menu);
     EXPECT_FALSE(window->menuBar()->actions().contains(w.mnuPopUp->menuAction()));
 }
 

@@ -347,7 +347,9 @@ TEST_F(MainWindowTest, TheRealStoreKeepsSettingsInTheUsersIniFile) {
     QSettings ini(file, QSettings::IniFormat);
     EXPECT_EQ(ini.value("Settings/AlwaysOnTop").toString(), "False"); // on top at close
     EXPECT_EQ(ini.value("Settings/LoopMode").toString(), "0");
-    EXPECT_EQ(ini.allKeys().size(), 8);
+    // The eight window settings, and how the list is shown.
+    EXPECT_EQ(ini.allKeys().size(), 10);
+    EXPECT_EQ(ini.value("Settings/ShowDetails").toString(), "False");
 
     // The next start reads them back: kept on top again.
     Make(PathStyle::Posix);

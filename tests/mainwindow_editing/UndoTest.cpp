@@ -85,7 +85,7 @@ TEST_F(UndoTest, EachCommandIsUndoneAndRedoneWithSelectionAndChangedFlag) {
         {"Randomize", [](UndoTest&, frmMain& w) { w.mnuSongsComponents[10]->trigger(); }},
         {"Drop of files",
          [](UndoTest&, frmMain& w) {
-             emit w.lstPlayListView->FilesDropped({"C:\\d1.mp3", "C:\\d2.mp3"});
+             emit w.lstPlayListView->Signals()->FilesDropped({"C:\\d1.mp3", "C:\\d2.mp3"});
          }},
         {"Search adds", [](UndoTest&, frmMain& w) { Search(w); }},
         {"Drag", [](UndoTest& t, frmMain&) { t.DropOnRow(5, true); }},
