@@ -24,7 +24,7 @@ struct SortValue {
     int64_t third = 0;
 };
 
-std::optional<QCollatorSortKey> KeyOf(const QCollator& collator, const std::string& text) {
+std::optional<QCollatorSortKey> KeyOf(const QCollator& collator, std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }

@@ -90,13 +90,16 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
             return {};
         }
         const EntryDetails details = DetailsOf(text, list_.Info(entry), tags_.Find(text), style_);
+        const auto shown = [](std::string_view text) {
+            return QString::fromUtf8(text.data(), qsizetype(text.size()));
+        };
         switch (column) {
         case PlaylistColumn::Title:
-            return EntryText(details.title);
+            return shown(details.title);
         case PlaylistColumn::Artist:
-            return EntryText(details.artist);
+            return shown(details.artist);
         case PlaylistColumn::Album:
-            return EntryText(details.album);
+            return shown(details.album);
         default:
             return details.lengthMs < 0 ? QString()
                                         : QString::fromStdString(LengthText(details.lengthMs));

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QToolTip>
 
 namespace listora {
@@ -206,6 +207,12 @@ void PlaylistDetailsView::ArrangeColumns() {
         columns->resizeSection(w.column, w.width);
     }
     columns->setStretchLastSection(true);
+}
+
+void PlaylistDetailsView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int across = horizontalScrollBar()->value();
+    QTreeView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(across);
 }
 
 QByteArray PlaylistDetailsView::HeaderState() const {

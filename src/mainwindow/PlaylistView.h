@@ -88,6 +88,10 @@ public:
     // The header's context menu: a checked item for each column shown, in the header's order.
     std::unique_ptr<QMenu> HeaderMenu();
 
+    // Brings a row into sight by scrolling up or down only: the columns stay where the user put
+    // them, whichever column holds the focus.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 private:
     void ShowHeaderMenu(const QPoint& position);
 };

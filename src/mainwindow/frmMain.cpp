@@ -282,7 +282,7 @@ void frmMain::BuildControls() {
     connect(txtFilter, &QLineEdit::returnPressed, this, &frmMain::PlayFirstShown);
     connect(txtFilter, &FilterBox::CloseRequested, this, &frmMain::CloseFilter);
     lblStatus = new QLabel(this);
-    statusBar()->addPermanentWidget(lblStatus);
+    statusBar()->addWidget(lblStatus);
     mpPlayerArea = player_->View();
     mpPlayerArea->setParent(central);
 }

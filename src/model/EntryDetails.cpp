@@ -35,15 +35,12 @@ std::string LengthText(int64_t ms) {
     return text;
 }
 
-std::string WithoutEnding(std::string_view name) {
+std::string_view WithoutEnding(std::string_view name) {
     const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) {
-        return std::string(name);
-    }
-    return std::string(name.substr(0, dot));
+    return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-EntryDetails DetailsOf(const std::string& entry, const EntryInfo* info, const MediaTags* tags,
+EntryDetails DetailsOf(std::string_view entry, const EntryInfo* info, const MediaTags* tags,
                        PathStyle style) {
     EntryDetails details;
     if (tags) {
@@ -62,7 +59,10 @@ EntryDetails DetailsOf(const std::string& entry, const EntryInfo* info, const Me
         }
     }
     if (details.title.empty()) {
-        details.title = IsUrl(entry) ? entry : WithoutEnding(FileTitleOf(entry, style));
+        const auto separator = entry.rfind(Separator(style));
+        const std::string_view name =
+            separator == std::string_view::npos ? entry : entry.substr(separator + 1);
+        details.title = IsUrl(entry) ? entry : WithoutEnding(name);
     }
     return details;
 }

@@ -33,6 +33,10 @@ private:
                  QString& haystack) const;
 
     QStringList words_;
+    // The words of plain ASCII, lower-cased: most of what is typed, and compared on the bytes
+    // directly. The others go through Qt's case folding.
+    std::vector<std::string> asciiWords_;
+    QStringList otherWords_;
 };
 
 } // namespace listora

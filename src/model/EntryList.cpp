@@ -17,7 +17,7 @@ QString EntryText(const std::string& bytes) {
 // The text a sorted list compares for an entry: its bytes decoded as UTF-8, except that a byte
 // that is no part of a valid UTF-8 sequence stands for its Latin-1 character. Entries of legacy
 // playlists then keep apart and in order, where replacement characters would make them equal.
-QString SortKeyText(const std::string& bytes) {
+QString SortKeyText(std::string_view bytes) {
     QString text;
     text.reserve(qsizetype(bytes.size()));
     const auto byteAt = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };

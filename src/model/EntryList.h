@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace listora {
@@ -130,7 +131,7 @@ QString EntryText(const std::string& bytes);
 
 // The text a sorted list compares for an entry: its bytes decoded as UTF-8, except that a byte
 // that is no part of a valid UTF-8 sequence stands for its Latin-1 character.
-QString SortKeyText(const std::string& bytes);
+QString SortKeyText(std::string_view bytes);
 
 // The collation used by sorted lists: the user's locale, case-insensitive, punctuation such as
 // the backslash before digits before letters.

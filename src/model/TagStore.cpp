@@ -2,25 +2,34 @@
 
 namespace listora {
 
+namespace {
+
+const MediaTags kNone; // what a file that gave no tags keeps
+
+} // namespace
+
+uint64_t TagStore::KeyOf(const std::string& path) {
+    return std::hash<std::string>{}(path);
+}
+
 const MediaTags* TagStore::Find(const std::string& path) const {
-    const auto it = records_.find(path);
-    return it != records_.end() && it->second.readable ? &it->second.tags : nullptr;
+    const auto it = records_.find(KeyOf(path));
+    return it != records_.end() && !(it->second.tags == kNone) ? &it->second.tags : nullptr;
 }
 
 FileStamp TagStore::Stamp(const std::string& path) const {
-    const auto it = records_.find(path);
+    const auto it = records_.find(KeyOf(path));
     return it != records_.end() ? it->second.stamp : FileStamp{};
 }
 
 bool TagStore::Take(const std::vector<TagResult>& results) {
     bool changed = false;
     for (const TagResult& result : results) {
-        Record& record = records_[result.path];
-        changed = changed || record.readable != result.readable ||
-                  (result.readable && !(record.tags == result.tags));
+        Record& record = records_[KeyOf(result.path)];
+        const MediaTags& tags = result.readable ? result.tags : kNone;
+        changed = changed || !(record.tags == tags);
+        record.tags = tags;
         record.stamp = result.stamp;
-        record.readable = result.readable;
-        record.tags = result.readable ? result.tags : MediaTags{};
     }
     return changed;
 }

@@ -2,6 +2,7 @@
 
 #include "MediaTags.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,9 @@ namespace listora {
 // The tags read so far, by file (the entry's bytes), with the stamp of the file they were read
 // from. Entries naming the same file share one record, and an undo, a sort or a reopen finds
 // them here instead of reading the file again.
+//
+// A file is known by a 64-bit hash of its path rather than by a copy of the path, which halves
+// what a record costs; two of a list's paths share a hash with a chance of about one in 10^10.
 class TagStore {
 public:
     // The file's tags; null when it has not been read or gave none.
@@ -22,12 +26,17 @@ public:
     size_t Size() const { return records_.size(); }
 
 private:
+    // A file that gave no tags keeps empty ones.
     struct Record {
-        FileStamp stamp;
-        bool readable = false;
         MediaTags tags;
+        FileStamp stamp;
     };
-    std::unordered_map<std::string, Record> records_;
+    struct Identity {
+        size_t operator()(uint64_t key) const { return key; }
+    };
+    static uint64_t KeyOf(const std::string& path);
+
+    std::unordered_map<uint64_t, Record, Identity> records_;
 };
 
 } // namespace listora

@@ -18,17 +18,20 @@ QString EntryTipText(const EntryList& list, const TagStore& tags, int index, Pat
     const MediaTags* fileTags = tags.Find(entry);
     const EntryDetails details = DetailsOf(entry, info, fileTags, style);
     QString tip = EntryText(entry);
-    const auto line = [&tip](const char* label, const std::string& value) {
+    const auto line = [&tip](const char* label, std::string_view value) {
         if (!value.empty()) {
-            tip += QStringLiteral("\n%1: %2").arg(QLatin1String(label), EntryText(value));
+            tip += QStringLiteral("\n%1: %2")
+                       .arg(QLatin1String(label),
+                            QString::fromUtf8(value.data(), qsizetype(value.size())));
         }
     };
     // A title stands here only where one was given, not the name the list makes up.
     const bool titled = (info && !info->title.empty()) || (fileTags && !fileTags->title.empty());
-    line("Title", titled ? details.title : std::string());
+    line("Title", titled ? details.title : std::string_view());
     line("Artist", details.artist);
     line("Album", details.album);
-    line("Length", details.lengthMs < 0 ? std::string() : LengthText(details.lengthMs));
+    const std::string length = details.lengthMs < 0 ? std::string() : LengthText(details.lengthMs);
+    line("Length", length);
     return tip;
 }
 

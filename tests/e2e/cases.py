@@ -19,8 +19,10 @@ from harness import DEFAULT_TIMEOUT, HarnessError, Session, wait_until, write_wa
 APP_TITLE = "Listora 1.4"
 ON_TOP = "_NET_WM_STATE_ABOVE"
 TWIPS_PER_PIXEL = 15
-SETTINGS_KEYS = {"Visible", "Width", "Height", "Top", "Left", "DefaultPath", "LoopMode",
-                 "AlwaysOnTop", "ShowDetails", "DetailsColumns"}
+# The window's settings, written at the first start; how the list is shown joins them at close.
+FIRST_RUN_KEYS = {"Visible", "Width", "Height", "Top", "Left", "DefaultPath", "LoopMode",
+                  "AlwaysOnTop"}
+SETTINGS_KEYS = FIRST_RUN_KEYS | {"ShowDetails", "DetailsColumns"}
 
 
 def check(condition, message):
@@ -334,7 +336,7 @@ def case_settings_restore(session):
     # still empty: only the file dialogs set it.
     def every_key():
         stored = session.settings()
-        return stored if set(stored) == SETTINGS_KEYS else None
+        return stored if set(stored) == FIRST_RUN_KEYS else None
 
     app = session.start()
     main = app.wait_main_window(state=ON_TOP)
