@@ -54,9 +54,14 @@ public:
         }
         return rows;
     }
+    // A cell the user sees: the details view keeps the paths at its right, beyond the width of
+    // a narrow window.
+    QRect Seen(int row) const {
+        return View()->visualRect(Cell(
+            row, View() == window->lstDetailsView ? PlaylistColumn::Title : PlaylistColumn::File));
+    }
     void Click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers,
-                          View()->visualRect(Cell(row)).center());
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers, Seen(row).center());
     }
     std::string Status() const { return window->lblStatus->text().toStdString(); }
 };
@@ -99,7 +104,7 @@ TEST_P(BothViewsTest, ClicksKeysAndTheDeleteKeyActOnTheEntriesAsInEitherView) {
 
 TEST_P(BothViewsTest, DraggedEntriesMoveAndTheMarksShowWhereTheyBelong) {
     Click(0);
-    const QRect target = View()->visualRect(Cell(2));
+    const QRect target = Seen(2);
     const std::unique_ptr<QMimeData> data = GetParam() ? window->lstDetailsView->DraggedEntries()
                                                        : window->lstPlayListView->DraggedEntries();
     const QPoint at(target.center().x(), target.bottom());
