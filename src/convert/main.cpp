@@ -1,10 +1,12 @@
 // listora-convert IN OUT [--style windows|posix] [--paths keep|absolute|relative]
+// listora-convert --list IN [--style windows|posix]
 //
 // Reads the playlist IN the way Listora opens it and writes its entries to OUT in the format of
 // OUT's ending, the way Listora saves it (see ReplaceFileContents). A failure leaves OUT as it
-// was.
+// was. With --list it prints the entries with their titles and lengths instead.
 
 #include "EntryList.h"
+#include "EntryListing.h"
 #include "Paths.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
@@ -25,8 +27,12 @@ enum class PathsOption { Keep, Absolute, Relative };
 void PrintUsage(std::FILE* to) {
     std::fputs(
         "Usage: listora-convert IN OUT [--style windows|posix] [--paths keep|absolute|relative]\n"
+        "       listora-convert --list IN [--style windows|posix]\n"
         "Reads the playlist IN and writes its entries to OUT, each in the format of its\n"
         "ending. The style is the host's unless --style is given.\n"
+        "--list prints IN's entries instead, one a line: position, seconds, artist, title,\n"
+        "  album and path, separated by tabs (empty where unknown), then \"total\" and the\n"
+        "  seconds of the known lengths. Titles and lengths in IN win over the files' tags.\n"
         "windows style: endings m3u, pls, asx (case-sensitive); only drive paths (a letter,\n"
         "  \":\" and \"\\\") become entries; lines end with CR LF.\n"
         "posix style: endings m3u, m3u8, pls, asx in any letter case; every entry is read\n"
@@ -81,11 +87,17 @@ int main(int argc, char** argv) {
     std::optional<std::string> out;
     PathStyle style = HostPathStyle();
     PathsOption paths = PathsOption::Keep;
+    bool pathsGiven = false;
+    bool listing = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             PrintUsage(stdout);
             return 0;
+        }
+        if (arg == "--list") {
+            listing = true;
+            continue;
         }
         bool missing = false;
         if (const auto value = OptionValue("--style", argc, argv, i, missing)) {
@@ -102,6 +114,7 @@ int main(int argc, char** argv) {
             paths = *value == "keep"       ? PathsOption::Keep
                     : *value == "absolute" ? PathsOption::Absolute
                                            : PathsOption::Relative;
+            pathsGiven = true;
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
@@ -118,7 +131,9 @@ int main(int argc, char** argv) {
             return UsageError(nullptr, arg);
         }
     }
-    if (!in || !out) {
+    // A listing writes no file, so it takes no OUT and no form of paths to write.
+    const bool outFits = listing ? !out && !pathsGiven : out.has_value();
+    if (!in || !outFits) {
         return UsageError(nullptr, "");
     }
 
@@ -129,6 +144,12 @@ int main(int argc, char** argv) {
                                "Bad file name: \"" + *in +
                                    "\" is not read, a playlist file name must end in " +
                                    PlaylistEndings(style));
+        }
+        if (listing) {
+            EntryList entries;
+            AppendParsed(entries, std::move(*parsed));
+            PrintListing(entries, style, stdout);
+            return 0;
         }
         // Refuse a bad OUT before building the list, so nothing at all happens for it.
         WritableFormatOfPath(*out, style);

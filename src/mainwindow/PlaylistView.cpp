@@ -200,9 +200,9 @@ void PlaylistDetailsView::ArrangeColumns() {
     const struct {
         int column;
         int width;
-    } widths[] = {{PlaylistColumn::Playing, 24}, {PlaylistColumn::Number, 44},
-                  {PlaylistColumn::Title, 180},  {PlaylistColumn::Artist, 120},
-                  {PlaylistColumn::Album, 120},  {PlaylistColumn::Length, 56}};
+    } widths[] = {{PlaylistColumn::Playing, 22}, {PlaylistColumn::Number, 36},
+                  {PlaylistColumn::Title, 170},  {PlaylistColumn::Artist, 120},
+                  {PlaylistColumn::Album, 120},  {PlaylistColumn::Length, 52}};
     for (const auto& w : widths) {
         columns->resizeSection(w.column, w.width);
     }

@@ -6,6 +6,7 @@
 #include "MissingFiles.h"
 #include "QtFileDialog.h"
 #include "SettingsStore.h"
+#include "TagLibReader.h"
 
 #include "MediaPlayer.h"
 #include "MessageBox.h"
@@ -55,6 +56,7 @@ uint64_t SystemClock() {
 frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent), player_(std::move(services.player)), boxes_(std::move(services.boxes)),
       dialog_(std::move(services.dialog)), settings_(std::move(services.settings)),
+      tagReader_(std::move(services.tags)),
       endProgram_(services.endProgram ? std::move(services.endProgram) : QuitApplication),
       pathStyle_(services.pathStyle) {
     if (!boxes_) {
@@ -65,6 +67,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     }
     if (!settings_) {
         settings_ = std::make_unique<QtSettingsStore>();
+    }
+    if (!tagReader_) {
+        tagReader_ = std::make_unique<TagLibReader>();
     }
     EditorView& view = *this;
     editor_ = std::make_unique<PlaylistEditor>(
@@ -95,6 +100,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
                 editor_->SetMissing(missing);
                 playlistModel_->SetMissing(missing);
             });
+    connect(
+        tagReader_.get(), &TagReader::TagsRead, this,
+        [this](const std::shared_ptr<const std::vector<TagResult>>& batch) { TakeTags(*batch); });
     statusUpdate_.setSingleShot(true);
     connect(&statusUpdate_, &QTimer::timeout, this, &frmMain::UpdateStatusLine);
     connect(playlistModel_, &PlaylistModel::ListChanged, &statusUpdate_,

@@ -12,6 +12,7 @@
 #include "Paths.h"
 #include "PlaylistEditor.h"
 #include "SettingsStore.h"
+#include "TagReader.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class QAbstractItemView;
@@ -48,6 +50,7 @@ struct frmMainServices {
     std::unique_ptr<MessageBoxes> boxes;
     std::unique_ptr<FileDialog> dialog;
     std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<TagReader> tags;
     std::function<void()> endProgram; // ends the process once closing was allowed
     PathStyle pathStyle = HostPathStyle();
     std::function<uint64_t()> clock; // seed for the shuffle draw; the system clock by default
@@ -202,6 +205,7 @@ private:
     void RestoreWindowPlace(QPoint place);
     int32_t StoredNumber(const char* key, const std::string& value, int bits);
     void OnFileNameBoxDrop(const std::vector<std::string>& paths);
+    void RequestTags();
     void ConnectPlaylistView(PlaylistViewSignals* view);
     void RemoveWithReport(int (PlaylistEditor::*clean)(), const char* one, const char* many);
     DocumentState& doc() { return editor_->doc; }
@@ -217,6 +221,10 @@ private:
     std::unique_ptr<MessageBoxes> boxes_;
     std::unique_ptr<FileDialog> dialog_;
     std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<TagReader> tagReader_;
+    // Hashes of the files the reader was asked for since the document was opened or saved: an
+    // undo or an add asks only for new ones, a reopen looks at every file again.
+    std::unordered_set<size_t> tagsAsked_;
     std::function<void()> endProgram_;
     PathStyle pathStyle_;
     std::unique_ptr<PlaylistEditor> editor_; // made once the services above are all there

@@ -17,6 +17,7 @@ std::shared_ptr<void> frmMain::HoldRefresh() {
 
 void frmMain::ShowFileName(const std::string& text) {
     txtFileName->setText(EntryText(text));
+    tagsAsked_.clear(); // a document opened or saved: its files are looked at again
 }
 
 void frmMain::ShowTitle(const std::string& title) {
@@ -40,8 +41,19 @@ void frmMain::CheckMissingFiles() {
             entries.push_back(list.List(i));
         }
         missingFiles_->Start(std::move(entries));
+        RequestTags();
     } catch (const std::bad_alloc&) {
-        // Short of memory: the marks stay as the last check left them.
+        // Short of memory: the marks and tags stay as the last check left them.
+    }
+}
+
+void frmMain::RequestTags() {
+    std::vector<TagRequest> requests = editor_->TagRequests();
+    std::erase_if(requests, [this](const TagRequest& request) {
+        return !tagsAsked_.insert(std::hash<std::string>{}(request.path)).second;
+    });
+    if (!requests.empty()) {
+        tagReader_->Read(std::move(requests));
     }
 }
 

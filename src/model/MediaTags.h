@@ -25,8 +25,9 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// A file whose tags are wanted, with the stamp they were last read at (size -1: never): a
-// reader answers only where the file's stamp differs, so nothing is read twice.
+// A file whose tags are wanted, with the stamp of the answer already held for it (a default
+// FileStamp: none yet): a reader answers only where the file's stamp differs, so nothing is read
+// twice.
 struct TagRequest {
     std::string path;
     FileStamp known;

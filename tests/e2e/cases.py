@@ -8,6 +8,7 @@ that prefix.
 import argparse
 import configparser
 import os
+import subprocess
 import sys
 from pathlib import Path
 
@@ -288,6 +289,29 @@ def case_sort_descending(session):
     app.close_with_prompt(main, "Escape")
     app.key(main, "ctrl+s")
     wait_bytes(playlist, pls(["D.wav", "c.wav", "b.wav", "A.wav"]), "the sorted list saved")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+
+
+def tagged_mp3(path, title, seconds=120):
+    """Writes an MP3 of a quiet tone with an ID3v2 title, artist and album, as ffmpeg tags it."""
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                    f"sine=frequency=440:duration={seconds}", "-metadata", f"title={title}",
+                    "-metadata", "artist=The Testers", "-metadata", "album=Trials",
+                    str(path)], check=True, timeout=60)
+    return path
+
+
+def case_music_list(session):
+    # Ctrl+Shift+D takes out the second naming of a file and Ctrl+S writes what is left; Ctrl+J
+    # finds a song by a word of the title its tags give (not in its path), and Enter plays it.
+    a = tagged_mp3(session.work / "a.mp3", "Alpha Tune")
+    b = tagged_mp3(session.work / "b.mp3", "Bravo Tune")
+    playlist, _, app, main = open_m3u(session, [a, b, a])
+    app.key(main, "ctrl+shift+d", "ctrl+s")
+    wait_bytes(playlist, f"{a}\r\n{b}\r\n".encode(), "the list without its duplicate saved")
+    app.key(main, "ctrl+j", "b", "r", "a", "v", "o", "Return")
+    app.wait_title(main, "Listora [b.mp3]")
     app.close_window(main)
     expect_exit_without_prompt(app)
 

@@ -4,6 +4,7 @@
 #include "FakeDialog.h"
 #include "FakePlayer.h"
 #include "FakeSettings.h"
+#include "FakeTagReader.h"
 #include "frmMain.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,9 @@ public:
         if (!realSettings) {
             services.settings = std::move(settingsPtr);
         }
+        auto tagsPtr = std::make_unique<FakeTagReader>();
+        tags = tagsPtr.get();
+        services.tags = std::move(tagsPtr);
         services.pathStyle = style;
         services.clock = [this] { return ++clockTicks; };
         services.endProgram = [this] { ++programEnds; };
@@ -64,6 +68,7 @@ public:
     FakeBoxes* boxes = nullptr;
     FakeDialog* dialog = nullptr;
     FakeSettings* settings = nullptr; // null when the window uses the real store
+    FakeTagReader* tags = nullptr;
     bool realSettings = false;
     uint64_t clockTicks = 0;
     int programEnds = 0;

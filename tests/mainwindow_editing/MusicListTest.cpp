@@ -9,6 +9,7 @@
 #include "PlaylistModel.h"
 #include "PlaylistView.h"
 #include "StatusLine.h"
+#include "TestEnv.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -17,6 +18,8 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+
+#include <fstream>
 
 using namespace listora;
 using namespace listora::test;
@@ -54,14 +57,13 @@ public:
         }
         return rows;
     }
-    // A cell the user sees: the details view keeps the paths at its right, beyond the width of
-    // a narrow window.
-    QRect Seen(int row) const {
-        return View()->visualRect(Cell(
-            row, View() == window->lstDetailsView ? PlaylistColumn::Title : PlaylistColumn::File));
+    // A column the view shows in sight: the path list shows only the file's.
+    int SeenColumn() const {
+        return View() == window->lstDetailsView ? PlaylistColumn::Title : PlaylistColumn::File;
     }
     void Click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers, Seen(row).center());
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, modifiers,
+                          View()->visualRect(Cell(row, SeenColumn())).center());
     }
     std::string Status() const { return window->lblStatus->text().toStdString(); }
 };
@@ -104,7 +106,7 @@ TEST_P(BothViewsTest, ClicksKeysAndTheDeleteKeyActOnTheEntriesAsInEitherView) {
 
 TEST_P(BothViewsTest, DraggedEntriesMoveAndTheMarksShowWhereTheyBelong) {
     Click(0);
-    const QRect target = Seen(2);
+    const QRect target = View()->visualRect(Cell(2, SeenColumn()));
     const std::unique_ptr<QMimeData> data = GetParam() ? window->lstDetailsView->DraggedEntries()
                                                        : window->lstPlayListView->DraggedEntries();
     const QPoint at(target.center().x(), target.bottom());
@@ -297,4 +299,38 @@ TEST_F(MusicListTest, SortByMenuAndCleanUpsChangeTheListAndSayWhatWent) {
     EXPECT_EQ(window->statusBar()->currentMessage(), "Removed 4 missing files");
     window->mnuEditComponents[EditItem::Undo]->trigger();
     EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 4);
+}
+
+TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome) {
+    window->CheckMissingFiles();
+    ASSERT_EQ(tags->reads.size(), 1u);
+    const std::vector<TagRequest>& first = tags->reads[0];
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0].path, "/m/a.mp3");
+    EXPECT_EQ(first[0].known, (FileStamp{1, 1})); // answered before: read only if it changed
+    EXPECT_EQ(first[3].path, "/m/d.flac");
+    EXPECT_EQ(first[3].known, FileStamp{});
+
+    tags->Deliver({Tagged("/m/d.flac", {"Delta", "Dee", "", 0, 1000})});
+    window->mnuViewComponents[ViewItem::ShowDetails]->trigger();
+    EXPECT_EQ(Cell(3, PlaylistColumn::Title).data().toString(), "Delta");
+    EXPECT_EQ(Cell(3, PlaylistColumn::Artist).data().toString(), "Dee");
+
+    // A drop asks only for the new file, an undo for nothing; http:// is no file.
+    window->Editor().AddDropped({"/m/e.mp3", "http://radio.example/live"});
+    ASSERT_EQ(tags->reads.size(), 2u);
+    ASSERT_EQ(tags->reads[1].size(), 1u);
+    EXPECT_EQ(tags->reads[1][0].path, "/m/e.mp3");
+    window->mnuEditComponents[EditItem::Undo]->trigger();
+    EXPECT_EQ(tags->reads.size(), 2u);
+
+    // Opened (or saved) again: every file is looked at again, with the stamps held.
+    const std::string mix = MakeTempDir("music").toStdString() + "/mix.m3u";
+    std::ofstream(mix) << "/m/a.mp3\n/m/b.mp3\n/m/c.ogg\n/m/d.flac\n";
+    dialog->answers = {mix};
+    window->Editor().doc.boolChanged = false;
+    window->mnuFileComponents[FileItem::Open]->trigger();
+    ASSERT_EQ(tags->reads.size(), 3u);
+    EXPECT_EQ(tags->reads[2].size(), 4u);
+    EXPECT_EQ(tags->reads[2][3].known, (FileStamp{1, 1}));
 }
