@@ -567,13 +567,7 @@ def case_stream_without_ranges(session):
 
 def case_quiet_without_bus(session):
     # With no session bus the program runs as before and says nothing about it.
-    a = session.work / "a.wav"
-    write_wav(a)
-    playlist = session.work / "list.m3u"
-    playlist.write_bytes(f"{a}\n".encode())
-    app = session.start(playlist)
-    main = app.wait_main_window()
-    app.wait_title(main, "Listora [a.wav]")
+    _, _, app, main = open_m3u(session, long_wavs(session, "a.wav"))
     app.close_window(main)
     expect_exit_without_prompt(app)
     check("bus" not in app.log().lower(), f"listora wrote about the bus: {app.log()!r}")
