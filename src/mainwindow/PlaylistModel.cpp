@@ -188,7 +188,6 @@ void PlaylistModel::SetMissing(std::shared_ptr<const PathSet> missing) {
 
 void PlaylistModel::TagsChanged() {
     EmitRowsChanged(0, rowCount() - 1, kDetailRoles);
-    emit ListChanged();
 }
 
 void PlaylistModel::SetMarkInFileColumn(bool inFileColumn) {

@@ -105,8 +105,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
         [this](const std::shared_ptr<const std::vector<TagResult>>& batch) { TakeTags(*batch); });
     statusUpdate_.setSingleShot(true);
     connect(&statusUpdate_, &QTimer::timeout, this, &frmMain::UpdateStatusLine);
-    connect(playlistModel_, &PlaylistModel::ListChanged, &statusUpdate_,
-            qOverload<>(&QTimer::start));
+    connect(playlistModel_, &PlaylistModel::ListChanged, this, [this] { statusUpdate_.start(0); });
     UpdateStatusLine();
     ConnectPlayback();
     qApp->installEventFilter(this);
