@@ -284,8 +284,9 @@ TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
     window->Editor().lstPlayList.AddItem("/music/x.mp3");
     window->Editor().doc.boolEmpty = false;
     window->Editor().doc.boolChanged = true;
-    const std::vector<std::function<void()>> commands = {
-        [&] { window->Editor().MenuFileOpen(); }, [&] { window->Editor().FileNew(); }, [&] { window->close(); }};
+    const std::vector<std::function<void()>> commands = {[&] { window->Editor().MenuFileOpen(); },
+                                                         [&] { window->Editor().FileNew(); },
+                                                         [&] { window->close(); }};
     for (const auto& command : commands) {
         boxes->shown.clear();
         dialog->shown.clear();
