@@ -28,11 +28,11 @@ PlaylistView::PlaylistView(QWidget* parent) : QListView(parent) {
 
 std::unique_ptr<QMimeData> PlaylistView::DraggedEntries() const {
     // Names this list in this process, so that only its own drags move entries.
-    auto data = std::make_unique<QMimeData>();
-    data->setData(QString::fromLatin1(PlaylistModel::kEntriesMimeType),
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(QString::fromLatin1(PlaylistModel::kEntriesMimeType),
                   QByteArray::number(QCoreApplication::applicationPid()) + ':' +
                       QByteArray::number(reinterpret_cast<quintptr>(this)));
-    return data;
+    return mime;
 }
 
 bool PlaylistView::IsOwnDrag(const QDropEvent* event) const {

@@ -29,13 +29,14 @@ void MissingFileCheck::Start(std::vector<std::string> entries) {
     }
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const int generation = ++generation_;
-    pool_.start([this, stop = stop_, generation, entries = std::move(entries)] {
+    // The task gets its own copies of what it reads; `this` only names where the answer goes.
+    pool_.start([this, style = style_, stop = stop_, generation, entries = std::move(entries)] {
         auto missing = std::make_shared<PathSet>();
         for (const std::string& entry : entries) {
             if (*stop) {
                 return;
             }
-            if (IsMissingFile(entry, style_)) {
+            if (IsMissingFile(entry, style)) {
                 missing->insert(entry);
             }
         }

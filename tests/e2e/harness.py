@@ -57,6 +57,11 @@ def write_wav(path, seconds=1.0, rate=8000):
         out.writeframes(samples)
 
 
+# The first line of an AddressSanitizer, LeakSanitizer, ThreadSanitizer or UBSan report.
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer|"
+                              r"\.\w+:\d+:\d+: runtime error: ")
+
+
 class Session:
     """One private X display with openbox; use as a context manager."""
 
@@ -85,8 +90,26 @@ class Session:
     def __exit__(self, kind, value, traceback):
         if kind is not None and not issubclass(kind, KeyboardInterrupt):
             self._report_failure()
+        reports = self._sanitizer_reports() if kind is None else []
         self.close()
+        if reports:
+            raise HarnessError("a sanitizer reported an error in listora:\n" + "\n".join(reports))
         return False
+
+    def _sanitizer_reports(self):
+        """The sanitizer reports in the program's logs, each with the lines that follow it, in
+        a build with sanitizers; a program that reports must fail its case even when the case
+        ends it with SIGKILL."""
+        reports = []
+        for path in self._logs:
+            if not path.name.startswith("listora-") or not path.exists():
+                continue
+            lines = path.read_text(errors="replace").splitlines()
+            for index, line in enumerate(lines):
+                if SANITIZER_REPORT.search(line):
+                    reports.append(f"--- {path.name} ---\n" + "\n".join(lines[index:index + 30]))
+                    break
+        return reports
 
     def _prepare_env(self):
         home = self.root / "home"

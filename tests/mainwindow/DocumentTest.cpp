@@ -354,8 +354,8 @@ TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
     const auto drop = [&](QMimeData* data) {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window->txtFileName, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->txtFileName, &drop);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->txtFileName, &dropped);
     };
     QMimeData text;
     text.setText(QString::fromStdString(listA));

@@ -27,7 +27,7 @@ public:
     void Play() override { started.push_back(fileName_); }
     int ReadyState() const override { return readyState; }
     std::string ErrorDescription() const override { return errorDescription; }
-    void SetAutoStart(bool autoStart) override { this->autoStart = autoStart; }
+    void SetAutoStart(bool value) override { autoStart = value; }
     QWidget* View() override {
         if (!view_) {
             view_ = new QWidget;

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Listora 1.4",
                                   MsgIcon::Error,
                                   true}),
-    [](const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MessageCase>& test) { return test.param.name; });
 
 // A tree whose walk has many event points: two files at the top, one more in each of 30 levels.
 void MakeDeepTree(TempTree& tree) {
