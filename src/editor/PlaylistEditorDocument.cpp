@@ -26,6 +26,24 @@ bool IsCancel(const RuntimeError& error) {
     return error.Number() == ErrorNumber::Cancel;
 }
 
+// The entries too long to keep, named after the question: a user who sees only a count would
+// never guess that a whole entry is among the lost lines.
+QString TooLongNote(int count, const std::string& first) {
+    if (count == 0) {
+        return QString();
+    }
+    const QString beginning = EntryText(first) + QChar(0x2026);
+    if (count == 1) {
+        return QStringLiteral("\n\nOne of them is an entry longer than 32 KiB, which Listora "
+                              "does not take: \"%1\"")
+            .arg(beginning);
+    }
+    return QStringLiteral("\n\n%1 of them are entries longer than 32 KiB, which Listora does not "
+                          "take. The first begins: \"%2\"")
+        .arg(count)
+        .arg(beginning);
+}
+
 } // namespace
 
 PlaylistEditor::PlaylistEditor(EditorServices services, EditorView& view)
@@ -149,6 +167,8 @@ bool PlaylistEditor::ReadFile() {
         doc.form = parsed->form;
         doc.lostLines = parsed->refused;
         doc.lostLinesFile = doc.strCurrentFile;
+        doc.lostTooLong = parsed->tooLong;
+        doc.firstTooLong = parsed->firstTooLong;
         AppendParsed(lstPlayList, std::move(*parsed));
         return true;
     } catch (...) {
@@ -168,6 +188,7 @@ bool PlaylistEditor::WriteFile() {
         WritePlaylist(doc.strCurrentFile, lstPlayList, pathStyle_, doc.form);
         if (overLostLines) {
             doc.lostLines = 0; // the file no longer has them
+            doc.lostTooLong = 0;
         }
         return true;
     } catch (...) {
@@ -177,12 +198,13 @@ bool PlaylistEditor::WriteFile() {
 }
 
 bool PlaylistEditor::LosingLinesAllowed() {
-    const QString text = doc.lostLines == 1
-                             ? QStringLiteral("1 line of this playlist that Listora does not keep "
-                                              "will be lost. Save anyway?")
-                             : QStringLiteral("%1 lines of this playlist that Listora does not "
-                                              "keep will be lost. Save anyway?")
-                                   .arg(doc.lostLines);
+    QString text = doc.lostLines == 1
+                       ? QStringLiteral("1 line of this playlist that Listora does not keep "
+                                        "will be lost. Save anyway?")
+                       : QStringLiteral("%1 lines of this playlist that Listora does not "
+                                        "keep will be lost. Save anyway?")
+                             .arg(doc.lostLines);
+    text += TooLongNote(doc.lostTooLong, doc.firstTooLong);
     return boxes_.Show(text, QString::fromLatin1(kAppTitle), MsgButtons::YesNo, MsgIcon::Warning) ==
            MsgAnswer::Yes;
 }

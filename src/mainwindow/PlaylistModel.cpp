@@ -1,5 +1,6 @@
 #include "PlaylistModel.h"
 
+#include "DrawnText.h"
 #include "EntryMarks.h"
 #include "ListItemTip.h"
 
@@ -37,7 +38,7 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     }
     const std::string& text = list_.List(row);
     if (role == Qt::DisplayRole) {
-        return EntryText(text);
+        return DrawnText(EntryText(text));
     }
     const EntryMarks marks{playingRow_ && row == playingRow_(),
                            missing_ && missing_->count(text) > 0};

@@ -1,5 +1,6 @@
 #include "ListItemTip.h"
 
+#include "DrawnText.h"
 #include "EntryList.h"
 
 #include <QAbstractItemView>
@@ -9,12 +10,12 @@
 namespace listora {
 
 QString EntryTipText(const EntryList& list, int index) {
-    const QString path = EntryText(list.List(index));
+    const QString path = DrawnText(EntryText(list.List(index)));
     const EntryInfo* info = list.Info(index);
     if (!info || info->title.empty()) {
         return path;
     }
-    return path + QStringLiteral("  \u2014  ") + EntryText(info->title);
+    return path + QStringLiteral("  \u2014  ") + DrawnText(EntryText(info->title));
 }
 
 void ShowListItemTip(QAbstractItemView* view, const QPoint& position) {

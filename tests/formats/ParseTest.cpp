@@ -232,7 +232,7 @@ TEST(ParseAsx, TheFirstEqualsSignMayStandAtPosition32764AtMost) {
                   std::vector<std::string>{entry});
         EXPECT_EQ(FailureNumber(line(32760), PlaylistFormat::Asx, style), ErrorNumber::Overflow);
         // A long reference line whose equals sign comes early is fine.
-        const std::string longEntry = entry + std::string(40000, 'y');
+        const std::string longEntry = entry + std::string(30000, 'y');
         EXPECT_EQ(ParsePlaylist("<Ref href = \"" + longEntry + "\"/>", PlaylistFormat::Asx, style)
                       .entries,
                   std::vector<std::string>{longEntry});

@@ -11,8 +11,12 @@
 #include <QTest>
 #include <QUrl>
 
+#include <ctime>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace listora;
 using namespace listora::test;
@@ -474,4 +478,22 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
                               "Version=2\r\n");
     EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(boxes->shown.size(), 1U);
+}
+
+TEST_F(DocumentTest, AnEntryTooLongToKeepIsNamedInTheQuestionBeforeItIsLost) {
+    const std::string m3u = dir + "long.m3u";
+    const std::string tooLong = "/music/" + std::string(32 * 1024, 'x') + ".mp3";
+    WriteBytes(m3u, "/music/a.mp3\n" + tooLong + "\n/music/b.mp3\n");
+    window->Load(m3u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a.mp3", "/music/b.mp3"}));
+    window->Editor().doc.boolChanged = true;
+
+    boxes->answers = {MsgAnswer::No};
+    EXPECT_FALSE(window->Editor().FileSave());
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_EQ(boxes->shown[0].text,
+              "1 line of this playlist that Listora does not keep will be lost. Save anyway?\n\n"
+              "One of them is an entry longer than 32 KiB, which Listora does not take: "
+              "\"/music/" +
+                  QString(53, 'x') + QChar(0x2026) + "\"");
 }
