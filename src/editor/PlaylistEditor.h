@@ -2,6 +2,7 @@
 
 #include "DocumentState.h"
 #include "EntryList.h"
+#include "FileStamp.h"
 #include "Paths.h"
 #include "PlayMode.h"
 #include "Random.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,9 @@ private:
     void ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder);
     MsgAnswer AskSaveOpenFile();
     bool LosingLinesAllowed();
+    bool OverwritingOthersChangesAllowed();
+    // Offers the backup an interrupted save of path left: Yes puts it back, No drops it.
+    void OfferSaveBackup(const std::string& path);
     bool RefuseEmptyList();
     bool SaveWithDialog();
     bool WriteOrRestore(const DocumentState& before);
@@ -113,6 +118,8 @@ private:
     EditorView& view_;
     RandomSource random_;
     std::unique_ptr<EditHistory> history_;
+    // The document's file as it was last read or written, to see another program's changes.
+    std::optional<FileStamp> stamp_;
 };
 
 } // namespace listora

@@ -4,6 +4,7 @@
 #include "EditHistory.h"
 #include "EditorView.h"
 #include "FileDialog.h"
+#include "FileIo.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
 #include "PlaylistFormat.h"
@@ -103,6 +104,7 @@ void PlaylistEditor::FileNew() {
         lstPlayList.Clear();
         doc.form = PlaylistForm();
         doc.lostLines = 0;
+        stamp_.reset();
         history_->Reset();
         SetFileNameText("Untitled");
         player_.SetFileName("");
@@ -153,6 +155,9 @@ void PlaylistEditor::OpenFile(const std::string& strFile) {
 
 bool PlaylistEditor::ReadFile() {
     try {
+        OfferSaveBackup(doc.strCurrentFile);
+        // Taken before the read: a change made while it reads shows at the next save.
+        std::optional<FileStamp> stamp = StampOf(doc.strCurrentFile);
         std::optional<ParsedPlaylist> parsed = ReadPlaylist(doc.strCurrentFile, pathStyle_);
         if (!parsed) {
             return false;
@@ -170,6 +175,7 @@ bool PlaylistEditor::ReadFile() {
         doc.lostTooLong = parsed->tooLong;
         doc.firstTooLong = parsed->firstTooLong;
         AppendParsed(lstPlayList, std::move(*parsed));
+        stamp_ = std::move(stamp);
         return true;
     } catch (...) {
         ShowErrorBox(CaughtError());
@@ -182,10 +188,15 @@ bool PlaylistEditor::WriteFile() {
         // Known before the write: the save replaces the file by a new one.
         const bool overLostLines =
             doc.lostLines > 0 && SameFile(doc.strCurrentFile, doc.lostLinesFile);
+        if (stamp_ && stamp_->path == doc.strCurrentFile && ChangedSince(*stamp_) &&
+            !OverwritingOthersChangesAllowed()) {
+            return false;
+        }
         if (overLostLines && !LosingLinesAllowed()) {
             return false;
         }
         WritePlaylist(doc.strCurrentFile, lstPlayList, pathStyle_, doc.form);
+        stamp_ = StampOf(doc.strCurrentFile);
         if (overLostLines) {
             doc.lostLines = 0; // the file no longer has them
             doc.lostTooLong = 0;
@@ -207,6 +218,30 @@ bool PlaylistEditor::LosingLinesAllowed() {
     text += TooLongNote(doc.lostTooLong, doc.firstTooLong);
     return boxes_.Show(text, QString::fromLatin1(kAppTitle), MsgButtons::YesNo, MsgIcon::Warning) ==
            MsgAnswer::Yes;
+}
+
+void PlaylistEditor::OfferSaveBackup(const std::string& path) {
+    const std::optional<std::string> backup = SaveBackupOf(path);
+    if (!backup) {
+        return;
+    }
+    const MsgAnswer answer = boxes_.Show(
+        QStringLiteral("A save of this playlist was interrupted. Its contents before that save "
+                       "are kept in \"%1\". Restore them?")
+            .arg(EntryText(*backup)),
+        QString::fromLatin1(kAppTitle), MsgButtons::YesNo, MsgIcon::Warning);
+    if (answer == MsgAnswer::Yes) {
+        RestoreSaveBackup(path);
+    } else {
+        DiscardSaveBackup(path);
+    }
+}
+
+bool PlaylistEditor::OverwritingOthersChangesAllowed() {
+    return boxes_.Show(QStringLiteral("The playlist was changed by another program since it was "
+                                      "opened. Overwrite it?"),
+                       QString::fromLatin1(kAppTitle), MsgButtons::YesNo,
+                       MsgIcon::Warning) == MsgAnswer::Yes;
 }
 
 bool PlaylistEditor::RefuseEmptyList() {

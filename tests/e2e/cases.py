@@ -138,8 +138,9 @@ def saved_forms(a, b):
 
 
 def case_save_same_bytes(session):
-    # Ctrl+S rewrites the opened file from the list: junk written over it after the open is
-    # replaced by exactly the bytes that were read.
+    # Ctrl+S rewrites the opened file from the list: junk written over it by another program
+    # after the open is replaced, once the user says Yes to overwriting it, by exactly the bytes
+    # that were read.
     a, b = session.work / "a.wav", session.work / "b.wav"
     write_wav(a)
     write_wav(b)
@@ -152,6 +153,7 @@ def case_save_same_bytes(session):
         app.wait_title(main, "Listora [a.wav]")
         playlist.write_bytes(b"junk\r\n")
         app.key(main, "ctrl+s")
+        app.answer_box(APP_TITLE, "y")
         try:
             wait_until(f"{playlist.name} to be saved", lambda: playlist.read_bytes() == original)
         except HarnessError as error:
