@@ -12,6 +12,7 @@
 #include "Paths.h"
 #include "PlaylistEditor.h"
 #include "SettingsStore.h"
+#include "SettingsWriteBack.h"
 
 #include <QMainWindow>
 
@@ -99,6 +100,8 @@ public:
     void ToggleAlwaysOnTop();
     void GetRegistrySettings();
     void SaveRegistrySettings();
+    // The settings as the window stands now, by key, as the close writes them.
+    SettingValues CurrentSettings() const;
     const ControlsTwips& Controls() const { return controls_; }
     double OuterWidthTwips() const;
     double OuterHeightTwips() const;
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<MessageBoxes> boxes_;
     std::unique_ptr<FileDialog> dialog_;
     std::unique_ptr<SettingsStore> settings_;
+    SettingsWriteBack settingsWriteBack_;
     std::function<void()> endProgram_;
     PathStyle pathStyle_;
     std::unique_ptr<PlaylistEditor> editor_; // made once the services above are all there

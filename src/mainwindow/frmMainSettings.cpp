@@ -87,6 +87,7 @@ void frmMain::GetRegistrySettings() {
             SetPlayerView(shown);
             mpPlayerArea->setVisible(shown);
         }
+        settingsWriteBack_.Read("Visible");
 
         // The stored size is the window's own, without the window manager's frame: the frame
         // is not known before the window is shown, so this is the size that comes back exactly.
@@ -98,6 +99,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             RestoreWindowSizeTwips(StoredNumber("Width", value, 32), WindowHeightTwips());
         }
+        settingsWriteBack_.Read("Width");
 
         value = store.Get("Height", kNotFound);
         if (value == kNotFound) {
@@ -106,6 +108,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             RestoreWindowSizeTwips(WindowWidthTwips(), StoredNumber("Height", value, 32));
         }
+        settingsWriteBack_.Read("Height");
 
         value = store.Get("Top", kNotFound);
         if (value == kNotFound) {
@@ -113,6 +116,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             RestoreWindowPlace(QPoint(x(), PixelsY(StoredNumber("Top", value, 16))));
         }
+        settingsWriteBack_.Read("Top");
 
         value = store.Get("Left", kNotFound);
         if (value == kNotFound) {
@@ -120,6 +124,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             RestoreWindowPlace(QPoint(PixelsX(StoredNumber("Left", value, 16)), y()));
         }
+        settingsWriteBack_.Read("Left");
 
         value = store.Get("DefaultPath", kNotFound);
         if (value == kNotFound) {
@@ -127,6 +132,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             doc().strDefaultDir = value;
         }
+        settingsWriteBack_.Read("DefaultPath");
 
         value = store.Get("LoopMode", kNotFound);
         if (value == kNotFound) {
@@ -155,6 +161,7 @@ void frmMain::GetRegistrySettings() {
                 break;
             }
         }
+        settingsWriteBack_.Read("LoopMode");
 
         // The stored text is the opposite of the state it restores: the toggle inverts it.
         value = store.Get("AlwaysOnTop", kNotFound);
@@ -166,33 +173,40 @@ void frmMain::GetRegistrySettings() {
         } else if (value == "False") {
             mnuViewComponents[ViewItem::AlwaysOnTop]->setChecked(false);
         }
+        settingsWriteBack_.Read("AlwaysOnTop");
         ToggleAlwaysOnTop();
     } catch (...) {
         const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
+    settingsWriteBack_.Started(CurrentSettings());
+}
+
+SettingValues frmMain::CurrentSettings() const {
+    SettingValues values;
+    if (!isMinimized()) {
+        values["Top"] = FormatStoredNumber(static_cast<float>(TwipsY(y())));
+        values["Left"] = FormatStoredNumber(static_cast<float>(TwipsX(x())));
+        values["Width"] = FormatStoredNumber(static_cast<float>(WindowWidthTwips()));
+        values["Height"] = FormatStoredNumber(static_cast<float>(WindowHeightTwips()));
+    }
+    values["DefaultPath"] = editor_->doc.strDefaultDir;
+    values["Visible"] = PlayerViewChecked() ? "True" : "False";
+    if (mnuSongsComponents[SongsItem::Loop]->isChecked()) {
+        values["LoopMode"] = "0";
+    } else if (mnuSongsComponents[SongsItem::Shuffle]->isChecked()) {
+        values["LoopMode"] = "10";
+    } else if (mnuSongsComponents[SongsItem::Single]->isChecked()) {
+        values["LoopMode"] = "20";
+    }
+    values["AlwaysOnTop"] =
+        mnuViewComponents[ViewItem::AlwaysOnTop]->isChecked() ? "False" : "True";
+    return values;
 }
 
 void frmMain::SaveRegistrySettings() {
     try {
-        SettingsStore& store = *settings_;
-        if (!isMinimized()) {
-            store.Set("Top", FormatStoredNumber(static_cast<float>(TwipsY(y()))));
-            store.Set("Left", FormatStoredNumber(static_cast<float>(TwipsX(x()))));
-            store.Set("Width", FormatStoredNumber(static_cast<float>(WindowWidthTwips())));
-            store.Set("Height", FormatStoredNumber(static_cast<float>(WindowHeightTwips())));
-        }
-        store.Set("DefaultPath", doc().strDefaultDir);
-        store.Set("Visible", PlayerViewChecked() ? "True" : "False");
-        if (mnuSongsComponents[SongsItem::Loop]->isChecked()) {
-            store.Set("LoopMode", "0");
-        } else if (mnuSongsComponents[SongsItem::Shuffle]->isChecked()) {
-            store.Set("LoopMode", "10");
-        } else if (mnuSongsComponents[SongsItem::Single]->isChecked()) {
-            store.Set("LoopMode", "20");
-        }
-        store.Set("AlwaysOnTop",
-                  mnuViewComponents[ViewItem::AlwaysOnTop]->isChecked() ? "False" : "True");
+        settingsWriteBack_.Write(*settings_, CurrentSettings());
     } catch (...) {
         const RuntimeError error = CaughtError();
         ShowErrorBox(error);

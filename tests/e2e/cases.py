@@ -394,7 +394,8 @@ def case_settings_restore(session):
 def case_bad_settings_and_files(session):
     # Settings no window could use: a size of 2147483647 twips, a place far off the 1280 x 1024
     # screen and a play mode that is no number. The box names the setting and its file, the
-    # window comes up on screen with its title bar, and the close writes what it really had.
+    # window comes up on screen with its title bar, and the close writes what it really had of
+    # the settings it read, keeping the text of the one it could not.
     session.settings_path.parent.mkdir(parents=True, exist_ok=True)
     session.settings_path.write_text(
         "[Settings]\nVisible=False\nWidth=2147483647\nHeight=2147483647\nTop=32000\n"
@@ -407,12 +408,13 @@ def case_bad_settings_and_files(session):
                        lambda rect: rect[0] >= 0 and rect[1] >= 0 and rect[0] + rect[2] <= 1280
                        and rect[1] + rect[3] <= 1024 and rect[3] > 100)
     stored, _ = close_and_read_settings(session, app, main)
-    check(stored["LoopMode"] == "0", f'LoopMode={stored["LoopMode"]!r} after the close')
-    app = session.start()
-    main = app.wait_main_window()
-    check(not app.windows(APP_TITLE), "the settings box came back at the second start")
-    app.close_window(main)
-    expect_exit_without_prompt(app)
+    # The play mode was never changed: its unreadable text stays for the user to mend, while the
+    # size read before it is written back as the window really had it.
+    check(stored["LoopMode"] == "abc", f'LoopMode={stored["LoopMode"]!r} after the close')
+    check(stored["Width"] != "2147483647", "the width was not written back as the window had it")
+    # The user mends it; the runs below start without the box.
+    session.settings_path.write_text(
+        session.settings_path.read_text().replace("LoopMode=abc", "LoopMode=0"))
 
     # A pipe named like a playlist is refused at once instead of waiting for a writer.
     pipe = session.work / "x.m3u"
