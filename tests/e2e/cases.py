@@ -257,11 +257,13 @@ def case_move_and_save(session):
 
 def case_clear_undo_save(session):
     # Ctrl+C clears the list; Ctrl+Z brings every entry back, back at the state opened, so the
-    # document is unchanged; Ctrl+S writes the entries over a file that changed meanwhile.
+    # document is unchanged; Ctrl+S writes the entries over a file that another program changed
+    # meanwhile, once the user says Yes to overwriting it.
     a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
     playlist, original, app, main = open_m3u(session, [a, b, c])
     playlist.write_bytes(b"overwritten\r\n")
     app.key(main, "ctrl+c", "ctrl+z", "ctrl+s")
+    app.answer_box(APP_TITLE, "y")
     wait_bytes(playlist, original, "the cleared entries saved after the undo")
     check(not app.windows(APP_TITLE), "the save refused the list as empty")
     app.close_window(main)
