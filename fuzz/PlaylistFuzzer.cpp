@@ -4,8 +4,10 @@
 //   entries + refused candidates never exceed the lines of the file;
 // - POSIX style: reading never fails;
 // - both: writing what was read and reading it back gives the same entries (and, in POSIX
-//   style, the same titles), nothing refused, and writing those again gives the same bytes.
+//   style, the same titles, line breaks made blanks), nothing refused, and writing those again
+//   gives the same bytes.
 
+#include "LineBreaks.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 
@@ -57,10 +59,11 @@ int Parse(std::string_view bytes, PathStyle style, ParsedPlaylist* out) {
     }
 }
 
+// Titles as they are written: a line break becomes a blank.
 std::vector<std::string> TitlesOf(const ParsedPlaylist& parsed) {
     std::vector<std::string> titles;
     for (const auto& info : parsed.info) {
-        titles.push_back(info ? info->title : std::string());
+        titles.push_back(info ? OnOneLine(info->title) : std::string());
     }
     titles.resize(parsed.entries.size());
     return titles;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiskState.h"
 #include "DocumentState.h"
 #include "EntryList.h"
 #include "Paths.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,9 @@ private:
     void ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder);
     MsgAnswer AskSaveOpenFile();
     bool LosingLinesAllowed();
+    bool OverwritingOthersChangesAllowed();
+    // Offers the backup an interrupted save of path left: Yes puts it back, No drops it.
+    void OfferSaveBackup(const std::string& path);
     bool RefuseEmptyList();
     bool SaveWithDialog();
     bool WriteOrRestore(const DocumentState& before);
@@ -166,6 +171,8 @@ private:
     PlayHistory played_;
     TagStore tags_;
     std::shared_ptr<const PathSet> missing_;
+    // The document's file as it was last read or written, to see another program's changes.
+    std::optional<DiskState> stamp_;
 };
 
 } // namespace listora

@@ -153,7 +153,14 @@ std::string RelativeTo(std::string_view folder, std::string_view path) {
 
 std::string WrittenForm(const std::string& held, std::string_view folder, PathForm paths) {
     if (paths == PathForm::Relative && !folder.empty() && KindOf(held) == EntryKind::Absolute) {
-        return RelativeTo(folder, FoldPath(held));
+        std::string relative = RelativeTo(folder, FoldPath(held));
+        // A name that begins with a blank (cut by every reader) or "#" (an M3U comment) keeps
+        // its place with "./" before it.
+        if (!relative.empty() &&
+            (relative[0] == ' ' || relative[0] == '\t' || relative[0] == '#')) {
+            relative.insert(0, "./");
+        }
+        return relative;
     }
     return held;
 }

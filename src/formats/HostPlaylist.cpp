@@ -3,6 +3,8 @@
 #include "EntryForms.h"
 #include "HostLines.h"
 #include "HostScan.h"
+#include "LineBreaks.h"
+#include "PlaylistSize.h"
 #include "XmlText.h"
 
 #include <charconv>
@@ -10,17 +12,6 @@
 namespace listora {
 
 namespace {
-
-// The written form of an entry when it still names the entry from folder, else the
-// document's form.
-std::string FormToWrite(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
-                        std::string_view folder) {
-    if (form.keepWritten && info && !info->written.empty() &&
-        NamedBy(info->written, folder) == held) {
-        return info->written;
-    }
-    return WrittenForm(held, folder, form.paths);
-}
 
 class Writer {
 public:
@@ -56,6 +47,15 @@ private:
 
 } // namespace
 
+std::string EntryToWrite(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
+                         std::string_view folder) {
+    if (form.keepWritten && info && !info->written.empty() &&
+        NamedBy(info->written, folder) == held) {
+        return info->written;
+    }
+    return WrittenForm(held, folder, form.paths);
+}
+
 ParsedPlaylist ParseHostPlaylist(std::string_view bytes, PlaylistFormat format,
                                  std::string_view folder) {
     const LineLayout layout = LayoutOf(bytes);
@@ -63,8 +63,11 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, PlaylistFormat format,
     HostScan scan = format == PlaylistFormat::M3u   ? ScanM3u(text)
                     : format == PlaylistFormat::Pls ? ScanPls(text)
                                                     : ScanAsx(text);
+    DropTooLong(scan, kMaxEntryBytes);
     ParsedPlaylist result;
     result.refused = scan.lost;
+    result.tooLong = scan.tooLong;
+    result.firstTooLong = BeginningOf(scan.firstTooLong);
     result.form.lineEnd = layout.lineEnd;
     result.form.lastLineEnd = layout.lastLineEnd;
     result.form.byteOrderMark = layout.byteOrderMark;
@@ -133,11 +136,11 @@ std::string RenderHostPlaylist(const EntriesToWrite& entries, PlaylistFormat for
         for (int i = 0; i < entries.count; ++i) {
             const EntryInfo* info = entries.info(i);
             if (info && info->HasTitleOrLength()) {
-                out << "#EXTINF:" << (info->length.empty() ? "-1" : info->length) << ","
-                    << info->title;
+                out << "#EXTINF:" << (info->length.empty() ? "-1" : OnOneLine(info->length)) << ","
+                    << OnOneLine(info->title);
                 out.EndLine();
             }
-            out << FormToWrite(entries.text(i), info, form, folder);
+            out << EntryToWrite(entries.text(i), info, form, folder);
             out.EndLine();
         }
         break;
@@ -147,14 +150,14 @@ std::string RenderHostPlaylist(const EntriesToWrite& entries, PlaylistFormat for
         for (int i = 0; i < entries.count; ++i) {
             const EntryInfo* info = entries.info(i);
             const long long k = i + 1;
-            out << "File" << k << "=" << FormToWrite(entries.text(i), info, form, folder);
+            out << "File" << k << "=" << EntryToWrite(entries.text(i), info, form, folder);
             out.EndLine();
             if (info && !info->title.empty()) {
-                out << "Title" << k << "=" << info->title;
+                out << "Title" << k << "=" << OnOneLine(info->title);
                 out.EndLine();
             }
             if (info && !info->length.empty()) {
-                out << "Length" << k << "=" << info->length;
+                out << "Length" << k << "=" << OnOneLine(info->length);
                 out.EndLine();
             }
         }
@@ -173,10 +176,10 @@ std::string RenderHostPlaylist(const EntriesToWrite& entries, PlaylistFormat for
             out << "<Entry>";
             out.EndLine();
             if (info && !info->title.empty()) {
-                out << "<Title>" << XmlEncoded(info->title) << "</Title>";
+                out << "<Title>" << XmlEncoded(OnOneLine(info->title)) << "</Title>";
                 out.EndLine();
             }
-            out << "<Ref href = \"" << XmlEncoded(FormToWrite(entries.text(i), info, form, folder))
+            out << "<Ref href = \"" << XmlEncoded(EntryToWrite(entries.text(i), info, form, folder))
                 << "\"/>";
             out.EndLine();
             out << "</Entry>";

@@ -19,6 +19,11 @@ struct EntriesToWrite {
     std::function<const EntryInfo*(int)> info;
 };
 
+// The form in which an entry is written into folder: as its file wrote it while that still names
+// the entry, else by the document's form.
+std::string EntryToWrite(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
+                         std::string_view folder);
+
 std::string RenderHostPlaylist(const EntriesToWrite& entries, PlaylistFormat format,
                                const PlaylistForm& form, std::string_view folder);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <unordered_map>
 
 namespace listora {
@@ -34,6 +35,31 @@ std::string_view TrimmedBlanks(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+void DropTooLong(HostScan& scan, size_t limit) {
+    std::vector<size_t> newIndex(scan.found.size());
+    size_t kept = 0;
+    for (size_t i = 0; i < scan.found.size(); ++i) {
+        newIndex[i] = kept;
+        if (scan.found[i].size() > limit) {
+            if (scan.tooLong++ == 0) {
+                scan.firstTooLong = scan.found[i];
+            }
+            ++scan.lost;
+            newIndex[i] = SIZE_MAX;
+        } else {
+            scan.found[kept++] = scan.found[i];
+        }
+    }
+    if (scan.tooLong == 0) {
+        return;
+    }
+    scan.found.resize(kept);
+    std::erase_if(scan.details, [&](FoundDetail& detail) {
+        detail.index = newIndex[detail.index];
+        return detail.index == SIZE_MAX;
+    });
 }
 
 HostScan ScanM3u(std::string_view text) {

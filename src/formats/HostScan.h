@@ -25,6 +25,8 @@ struct HostScan {
     std::vector<std::string_view> found; // the entries as written
     std::vector<FoundDetail> details;    // only for entries that have any
     int lost = 0;
+    int tooLong = 0;               // of lost: entries longer than an entry may be
+    std::string_view firstTooLong; // the first of them
     bool m3uHeader = false;
     std::deque<std::string> decoded; // texts the views point into, where not into the text
 
@@ -41,6 +43,10 @@ HostScan ScanPls(std::string_view text);
 
 // Every <ref href=...> of the markup, however written; an entry's <title> goes with its refs.
 HostScan ScanAsx(std::string_view text);
+
+// Entries longer than limit bytes are no entries: they go, with what the file said about them,
+// and count as lost lines.
+void DropTooLong(HostScan& scan, size_t limit);
 
 // Blanks and tabs.
 bool IsBlankText(std::string_view text);

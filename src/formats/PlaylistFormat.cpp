@@ -222,6 +222,8 @@ ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, Path
     // strings in a vector of exactly the right size: one allocation per entry and no more.
     std::vector<std::string_view> accepted;
     int refused = 0;
+    int tooLong = 0;
+    std::string_view firstTooLong;
     size_t lineNumber = 0;
     ForEachLine(bytes, [&](std::string_view line) {
         ++lineNumber;
@@ -229,14 +231,21 @@ ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, Path
         if (!CandidateOf(line, format, lineNumber, candidate)) {
             return;
         }
-        if (IsDrivePath(candidate, style)) {
-            accepted.push_back(candidate);
-        } else {
+        if (!IsDrivePath(candidate, style)) {
             ++refused;
+        } else if (candidate.size() > kMaxEntryBytes) {
+            ++refused;
+            if (tooLong++ == 0) {
+                firstTooLong = candidate;
+            }
+        } else {
+            accepted.push_back(candidate);
         }
     });
     ParsedPlaylist result;
     result.refused = refused;
+    result.tooLong = tooLong;
+    result.firstTooLong = BeginningOf(firstTooLong);
     result.entries.reserve(accepted.size());
     for (const std::string_view entry : accepted) {
         result.entries.emplace_back(entry);
@@ -325,8 +334,11 @@ void WritePlaylist(const std::string& path, const EntryList& list) {
 void WritePlaylist(const std::string& path, const EntryList& list, PathStyle style,
                    const PlaylistForm& form) {
     const PlaylistFormat format = WritableFormatOfPath(path, style);
-    RefuseLineBreaks(list, path);
     const std::string folder = style == PathStyle::Posix ? PlaylistFolder(path) : std::string();
+    RefuseLineBreaks(list, path, [&](int i) {
+        return style == PathStyle::Posix ? EntryToWrite(list.List(i), list.Info(i), form, folder)
+                                         : list.List(i);
+    });
     ReplaceFileContents(path, RenderPlaylist(list, format, style, form, folder));
 }
 

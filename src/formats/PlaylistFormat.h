@@ -40,7 +40,9 @@ struct ParsedPlaylist {
     // POSIX style the lines that hold neither an entry, nor what belongs to one, nor the
     // format's own frame.
     int refused = 0;
-    PlaylistForm form; // how the file was laid out
+    int tooLong = 0;          // of refused: entries longer than kMaxEntryBytes
+    std::string firstTooLong; // the beginning of the first of them
+    PlaylistForm form;        // how the file was laid out
 };
 
 // Entries of a playlist file's contents. In POSIX style relative entries are resolved against

@@ -322,7 +322,6 @@ void frmMain::Load(const std::string& commandLine) {
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
-    RestoreListSettings();
 }
 
 bool frmMain::CloseProg() {
@@ -330,7 +329,6 @@ bool frmMain::CloseProg() {
         return false;
     }
     SaveRegistrySettings();
-    SaveListSettings();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "Paths.h"
 #include "PlaylistEditor.h"
 #include "SettingsStore.h"
+#include "SettingsWriteBack.h"
 #include "TagReader.h"
 
 #include <QMainWindow>
@@ -113,6 +114,8 @@ public:
     void ToggleAlwaysOnTop();
     void GetRegistrySettings();
     void SaveRegistrySettings();
+    // The settings as the window stands now, by key, as the close writes them.
+    SettingValues CurrentSettings() const;
     const ControlsTwips& Controls() const { return controls_; }
     double OuterWidthTwips() const;
     double OuterHeightTwips() const;
@@ -136,9 +139,9 @@ public:
     // Tags the reader found: the list and the status line show them.
     void TakeTags(const std::vector<TagResult>& results);
     void UpdateStatusLine();
-    // How the list is shown (paths or columns, and the columns' widths, order and visibility).
+    // How the list is shown (paths or columns, and the columns' widths, order and visibility);
+    // written back at close with the other settings.
     void RestoreListSettings();
-    void SaveListSettings();
 
     // Play modes.
     void LoopSongs();
@@ -225,6 +228,7 @@ private:
     // Hashes of the files the reader was asked for since the document was opened or saved: an
     // undo or an add asks only for new ones, a reopen looks at every file again.
     std::unordered_set<size_t> tagsAsked_;
+    SettingsWriteBack settingsWriteBack_;
     std::function<void()> endProgram_;
     PathStyle pathStyle_;
     std::unique_ptr<PlaylistEditor> editor_; // made once the services above are all there

@@ -141,8 +141,9 @@ def saved_forms(a, b):
 
 
 def case_save_same_bytes(session):
-    # Ctrl+S rewrites the opened file from the list: junk written over it after the open is
-    # replaced by exactly the bytes that were read.
+    # Ctrl+S rewrites the opened file from the list: junk written over it by another program
+    # after the open is replaced, once the user says Yes to overwriting it, by exactly the bytes
+    # that were read.
     a, b = session.work / "a.wav", session.work / "b.wav"
     write_wav(a)
     write_wav(b)
@@ -155,6 +156,7 @@ def case_save_same_bytes(session):
         app.wait_title(main, "Listora [a.wav]")
         playlist.write_bytes(b"junk\r\n")
         app.key(main, "ctrl+s")
+        app.answer_box(APP_TITLE, "y")
         try:
             wait_until(f"{playlist.name} to be saved", lambda: playlist.read_bytes() == original)
         except HarnessError as error:
@@ -258,11 +260,13 @@ def case_move_and_save(session):
 
 def case_clear_undo_save(session):
     # Ctrl+C clears the list; Ctrl+Z brings every entry back, back at the state opened, so the
-    # document is unchanged; Ctrl+S writes the entries over a file that changed meanwhile.
+    # document is unchanged; Ctrl+S writes the entries over a file that another program changed
+    # meanwhile, once the user says Yes to overwriting it.
     a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
     playlist, original, app, main = open_m3u(session, [a, b, c])
     playlist.write_bytes(b"overwritten\r\n")
     app.key(main, "ctrl+c", "ctrl+z", "ctrl+s")
+    app.answer_box(APP_TITLE, "y")
     wait_bytes(playlist, original, "the cleared entries saved after the undo")
     check(not app.windows(APP_TITLE), "the save refused the list as empty")
     app.close_window(main)
@@ -418,7 +422,8 @@ def case_settings_restore(session):
 def case_bad_settings_and_files(session):
     # Settings no window could use: a size of 2147483647 twips, a place far off the 1280 x 1024
     # screen and a play mode that is no number. The box names the setting and its file, the
-    # window comes up on screen with its title bar, and the close writes what it really had.
+    # window comes up on screen with its title bar, and the close writes what it really had of
+    # the settings it read, keeping the text of the one it could not.
     session.settings_path.parent.mkdir(parents=True, exist_ok=True)
     session.settings_path.write_text(
         "[Settings]\nVisible=False\nWidth=2147483647\nHeight=2147483647\nTop=32000\n"
@@ -431,12 +436,13 @@ def case_bad_settings_and_files(session):
                        lambda rect: rect[0] >= 0 and rect[1] >= 0 and rect[0] + rect[2] <= 1280
                        and rect[1] + rect[3] <= 1024 and rect[3] > 100)
     stored, _ = close_and_read_settings(session, app, main)
-    check(stored["LoopMode"] == "0", f'LoopMode={stored["LoopMode"]!r} after the close')
-    app = session.start()
-    main = app.wait_main_window()
-    check(not app.windows(APP_TITLE), "the settings box came back at the second start")
-    app.close_window(main)
-    expect_exit_without_prompt(app)
+    # The play mode was never changed: its unreadable text stays for the user to mend, while the
+    # size read before it is written back as the window really had it.
+    check(stored["LoopMode"] == "abc", f'LoopMode={stored["LoopMode"]!r} after the close')
+    check(stored["Width"] != "2147483647", "the width was not written back as the window had it")
+    # The user mends it; the runs below start without the box.
+    session.settings_path.write_text(
+        session.settings_path.read_text().replace("LoopMode=abc", "LoopMode=0"))
 
     # A pipe named like a playlist is refused at once instead of waiting for a writer.
     pipe = session.work / "x.m3u"

@@ -58,6 +58,11 @@ def write_wav(path, seconds=1.0, rate=8000):
         out.writeframes(samples)
 
 
+# The first line of an AddressSanitizer, LeakSanitizer, ThreadSanitizer or UBSan report.
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer|"
+                              r"\.\w+:\d+:\d+: runtime error: ")
+
+
 class Session:
     """One private X display with openbox; use as a context manager. With bus, the programs it
     starts share the session bus this process runs on (dbus-run-session); without, they have
@@ -89,8 +94,26 @@ class Session:
     def __exit__(self, kind, value, traceback):
         if kind is not None and not issubclass(kind, KeyboardInterrupt):
             self._report_failure()
+        reports = self._sanitizer_reports() if kind is None else []
         self.close()
+        if reports:
+            raise HarnessError("a sanitizer reported an error in listora:\n" + "\n".join(reports))
         return False
+
+    def _sanitizer_reports(self):
+        """The sanitizer reports in the program's logs, each with the lines that follow it, in
+        a build with sanitizers; a program that reports must fail its case even when the case
+        ends it with SIGKILL."""
+        reports = []
+        for path in self._logs:
+            if not path.name.startswith("listora-") or not path.exists():
+                continue
+            lines = path.read_text(errors="replace").splitlines()
+            for index, line in enumerate(lines):
+                if SANITIZER_REPORT.search(line):
+                    reports.append(f"--- {path.name} ---\n" + "\n".join(lines[index:index + 30]))
+                    break
+        return reports
 
     def _prepare_env(self):
         home = self.root / "home"
@@ -113,6 +136,13 @@ class Session:
             "GST_PLUGIN_FEATURE_RANK": "fakeaudiosink:MAX",
             "LC_ALL": "C.UTF-8",
         })
+        if "ASAN_OPTIONS" in env:
+            # Under the X server the program loads the GL, X and D-Bus stacks, which keep
+            # allocations until exit and partly unload before LeakSanitizer looks, so that no
+            # suppression can name them: the whole program runs without leak detection, and
+            # every other AddressSanitizer and UBSan report still fails its case. The unit and
+            # window tests keep leak detection.
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.env = env
 
     def _log(self, name):

@@ -14,15 +14,15 @@ TEST(FormatOfPath, TheLastThreeCharactersNameTheFormatCaseSensitively) {
         {"C:\\Music\\list.m3u", PlaylistFormat::M3u},
         {"/home/u/list.pls", PlaylistFormat::Pls},
         {"list.asx", PlaylistFormat::Asx},
-        {"m3u", PlaylistFormat::M3u},          // exactly three characters
-        {"listm3u", PlaylistFormat::M3u},      // there is no test for the dot
+        {"m3u", PlaylistFormat::M3u},     // exactly three characters
+        {"listm3u", PlaylistFormat::M3u}, // there is no test for the dot
         {"list.xm3u", PlaylistFormat::M3u},
-        {"list.M3U", std::nullopt},            // upper case is unrecognised
+        {"list.M3U", std::nullopt}, // upper case is unrecognised
         {"list.Pls", std::nullopt},
         {"list.ASX", std::nullopt},
         {"list.m3u8", std::nullopt},
         {"list.txt", std::nullopt},
-        {"list.m3u ", std::nullopt},           // nothing trimmed
+        {"list.m3u ", std::nullopt}, // nothing trimmed
         {"abc", std::nullopt},
     };
     for (const auto& c : cases) {

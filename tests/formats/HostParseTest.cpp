@@ -282,3 +282,23 @@ TEST(HostRoundTrip, RelativeEntriesWithTitlesAcrossTheThreeFormats) {
         }
     }
 }
+
+TEST(HostWriteTest, ARelativeNameThatAReaderWouldTakeOtherwiseKeepsItsFolder) {
+    // "#1 hit.mp3" written bare would be an M3U comment, " intro.mp3" would lose its blank.
+    const std::string m3u = "Album/x.mp3\n./#1 hit.mp3\n./ intro.mp3\n";
+    const std::vector<std::string> entries{"/lists/Album/x.mp3", "/lists/#1 hit.mp3",
+                                           "/lists/ intro.mp3"};
+    for (const PlaylistFormat format :
+         {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
+        SCOPED_TRACE(EndingOf(format));
+        ParsedPlaylist read = ParsePlaylist(m3u, PlaylistFormat::M3u, PathStyle::Posix, "/lists/");
+        ASSERT_EQ(read.entries, entries);
+        PlaylistForm form = read.form;
+        form.keepWritten = false; // written in the writer's own relative form
+        EntryList list;
+        AppendParsed(list, std::move(read));
+        const std::string written = RenderPlaylist(list, format, PathStyle::Posix, form, "/lists/");
+        EXPECT_EQ(ParsePlaylist(written, format, PathStyle::Posix, "/lists/").entries, entries)
+            << written;
+    }
+}

@@ -74,9 +74,8 @@ TEST(Render, PlsKeysCountInDecimalWithoutLeadingZeros) {
 TEST(Render, EntriesAreWrittenAsTheyAreHeldWhateverTheirBytes) {
     const std::vector<std::string> odd = {"C:\\M\xfcsik\\\xe9t\xe9.mp3", "relative\\x",
                                           std::string("/a\0b", 4), "", "<\"&>"};
-    EXPECT_EQ(Render(odd, PlaylistFormat::M3u),
-              "C:\\M\xfcsik\\\xe9t\xe9.mp3\r\nrelative\\x\r\n" + std::string("/a\0b", 4) +
-                  "\r\n\r\n<\"&>\r\n");
+    EXPECT_EQ(Render(odd, PlaylistFormat::M3u), "C:\\M\xfcsik\\\xe9t\xe9.mp3\r\nrelative\\x\r\n" +
+                                                    std::string("/a\0b", 4) + "\r\n\r\n<\"&>\r\n");
     EXPECT_NE(Render(odd, PlaylistFormat::Asx).find("<Ref href = \"<\"&>\"/>\r\n"),
               std::string::npos); // no escaping
     EXPECT_NE(Render(odd, PlaylistFormat::Pls).find("File4=\r\n"), std::string::npos);

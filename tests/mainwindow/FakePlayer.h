@@ -39,7 +39,7 @@ public:
     }
     int ReadyState() const override { return failed_ ? 0 : readyState; }
     std::string ErrorDescription() const override { return errorDescription; }
-    void SetAutoStart(bool autoStart) override { this->autoStart = autoStart; }
+    void SetAutoStart(bool value) override { autoStart = value; }
     QWidget* View() override {
         if (!view_) {
             view_ = new QWidget;

@@ -103,9 +103,9 @@ TEST_F(EntryMarksTest, AMissingFileIsGreyedOnceTheWindowComesBack) {
     }
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    emit window->lstPlayListView->Signals()->FilesDropped({folder + "/a.mp3", folder + "/b.mp3",
-                                                "http://radio.example/live.mp3", "relative.mp3",
-                                                folder + "/never-there.mp3"});
+    emit window->lstPlayListView->Signals()->FilesDropped(
+        {folder + "/a.mp3", folder + "/b.mp3", "http://radio.example/live.mp3", "relative.mp3",
+         folder + "/never-there.mp3"});
     window->MissingFiles().WaitForDone();
     EXPECT_FALSE(Greyed(0));
     EXPECT_FALSE(Greyed(1));
