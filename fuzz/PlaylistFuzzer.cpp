@@ -6,8 +6,10 @@
 // - POSIX style: reading never fails; an M3U that lost nothing is written back byte for byte
 //   (in UTF-16 unless it holds a lone surrogate: its entries then come back, not its bytes);
 // - both: writing what was read and reading it back gives the same entries (and, in POSIX
-//   style, the same titles), nothing refused, and writing those again gives the same bytes.
+//   style, the same titles, line breaks made blanks), nothing refused, and writing those again
+//   gives the same bytes.
 
+#include "LineBreaks.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 #include "TextEncoding.h"
@@ -100,10 +102,11 @@ int Parse(std::string_view bytes, const PlaylistFormat& format, PathStyle style,
     }
 }
 
+// Titles as they are written: a line break becomes a blank.
 std::vector<std::string> TitlesOf(const ParsedPlaylist& parsed) {
     std::vector<std::string> titles;
     for (const auto& info : parsed.info) {
-        titles.push_back(info ? info->title : std::string());
+        titles.push_back(info ? OnOneLine(info->title) : std::string());
     }
     titles.resize(parsed.entries.size());
     return titles;

@@ -11,9 +11,14 @@ LISTORA_RUN_PACKAGES=(
 # What the tests, the fuzz smoke and the benchmarks need on top.
 LISTORA_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     python3 xvfb xauth x11-utils xdotool openbox imagemagick sox libsox-fmt-mp3 ffmpeg gstreamer1.0-tools
-    desktop-file-utils
+    dbus playerctl appstream desktop-file-utils man-db
+)
+
+# What building the Debian package needs on top of the build.
+LISTORA_PACKAGE_PACKAGES=(
+    dpkg-dev file
 )
 
 listora_install_missing() {

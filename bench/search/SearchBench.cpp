@@ -87,6 +87,7 @@ public:
     void CurrentFolder(const std::string&) override {}
     void FileFound(const std::string& path) override { found.push_back(path); }
     bool LetEventsRun() override { return false; }
+    void FolderSkipped(const std::string&) override {}
 
     std::vector<std::string> found;
 };

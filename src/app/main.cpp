@@ -1,8 +1,12 @@
 #include "CommandLine.h"
+#include "ListoraMimeTypes.h"
+#include "MainWindowMpris.h"
+#include "MprisService.h"
 #include "QtMediaPlayer.h"
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 
 int main(int argc, char** argv) {
@@ -15,6 +19,15 @@ int main(int argc, char** argv) {
     listora::frmMainServices services;
     services.player = std::make_unique<listora::QtMediaPlayer>();
     listora::frmMain window(std::move(services));
+
+    // The desktop's media controls reach the window through the session bus; without a bus the
+    // program runs as it is.
+    auto* mprisPlayer = new listora::MainWindowMpris(window, listora::HostPathStyle());
+    listora::MprisService mpris(*mprisPlayer, {QStringLiteral("Listora"), QStringLiteral("listora"),
+                                               QStringList{LISTORA_URI_SCHEMES},
+                                               QStringList{LISTORA_MEDIA_MIME_TYPES}});
+    mpris.Register(QDBusConnection::sessionBus(), QStringLiteral("listora"));
+
     window.Load(listora::CommandLineText(arguments, listora::HostPathStyle()));
     window.show();
     return app.exec();

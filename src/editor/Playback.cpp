@@ -32,9 +32,10 @@ PlayResult PlayEntry(EntryList& list, MediaPlayer& player, int16_t& index, int16
     }
     player.SetFileName(list.List(index));
     list.Selected(index, true);
-    PlayResult result{true, "Listora"};
+    PlayResult result{true, false, "Listora"};
     if (player.ReadyState() == MediaPlayer::kReadyComplete) {
         player.Play();
+        result.started = true;
         result.title = "Listora [" + PlayTitleOf(player.FileName(), style) + "]";
     }
     playIndex = index;

@@ -11,8 +11,9 @@ class EntryList;
 class MediaPlayer;
 
 struct PlayResult {
-    bool played = false; // false: the list was empty, nothing changed
-    std::string title;   // "Listora [file]" when the file started, else "Listora"
+    bool played = false;  // false: the list was empty, nothing changed
+    bool started = false; // the player was ready and started the entry
+    std::string title;    // "Listora [file]" when the file started, else "Listora"
 };
 
 // Hands entry `index` to the player, starts it when the player is ready and selects it after

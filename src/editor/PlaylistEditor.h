@@ -1,16 +1,21 @@
 #pragma once
 
+#include "DiskState.h"
 #include "DocumentState.h"
 #include "EntryList.h"
 #include "Paths.h"
+#include "PlayHistory.h"
 #include "PlayMode.h"
+#include "PlayModeState.h"
 #include "Random.h"
 #include "SortKeys.h"
 #include "TagStore.h"
+#include "TransportRules.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,8 +113,27 @@ public:
     void PlayEntryAt(int index);
     // The playing file ended: what plays next follows the play mode.
     void PlayAfterEnd(const PlayModeMarks& marks);
-    // The entry playing: intPlayIndex while the player holds its file; -1 for none.
+    // The entry playing: intPlayIndex while the player holds its file and could play it; -1
+    // for none.
     int PlayingRow() const;
+    // The player could not play its file: it is no longer shown as playing, and a box says why.
+    void ReportPlayError();
+
+    // The play mode, which decides what plays after the end of a file and on Next and Previous.
+    PlayModeState& PlayMode() { return playMode_; }
+    // Transport: what the player area's controls do, and Next and Previous by the play mode.
+    void PlayPause();
+    void Play();
+    void Pause();
+    void Stop();
+    void Next();
+    void Previous();
+    void SeekBy(int64_t milliseconds);
+    // Goes to a position inside the loaded file; one outside it is ignored.
+    void SeekTo(int64_t milliseconds);
+    void StepVolume(bool up);
+    void ToggleMute();
+    TransportAbilities Abilities() const;
 
     void ShowErrorBox(const RuntimeError& error);
 
@@ -122,11 +146,18 @@ private:
     void ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder);
     MsgAnswer AskSaveOpenFile();
     bool LosingLinesAllowed();
+    bool OverwritingOthersChangesAllowed();
+    // Offers the backup an interrupted save of path left: Yes puts it back, No drops it.
+    void OfferSaveBackup(const std::string& path);
     bool RefuseEmptyList();
     bool SaveWithDialog();
     bool WriteOrRestore(const DocumentState& before);
     void ApplyHistory(bool (EditHistory::*step)());
     bool MarkSaved(bool saved, bool newHistory);
+    bool Loaded() const;
+    std::optional<int16_t> NextIndex();
+    std::optional<int16_t> PreviousIndex() const;
+    void PlayAt(std::optional<int16_t> index);
 
     MediaPlayer& player_;
     MessageBoxes& boxes_;
@@ -136,8 +167,12 @@ private:
     EditorView& view_;
     RandomSource random_;
     std::unique_ptr<EditHistory> history_;
+    PlayModeState playMode_;
+    PlayHistory played_;
     TagStore tags_;
     std::shared_ptr<const PathSet> missing_;
+    // The document's file as it was last read or written, to see another program's changes.
+    std::optional<DiskState> stamp_;
 };
 
 } // namespace listora

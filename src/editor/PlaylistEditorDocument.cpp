@@ -4,6 +4,7 @@
 #include "EditHistory.h"
 #include "EditorView.h"
 #include "FileDialog.h"
+#include "FileIo.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
 #include "PlaylistFormat.h"
@@ -15,6 +16,24 @@ namespace {
 
 bool IsCancel(const RuntimeError& error) {
     return error.Number() == ErrorNumber::Cancel;
+}
+
+// The entries too long to keep, named after the question: a user who sees only a count would
+// never guess that a whole entry is among the lost lines.
+QString TooLongNote(int count, const std::string& first) {
+    if (count == 0) {
+        return QString();
+    }
+    const QString beginning = EntryText(first) + QChar(0x2026);
+    if (count == 1) {
+        return QStringLiteral("\n\nOne of them is an entry longer than 32 KiB, which Listora "
+                              "does not take: \"%1\"")
+            .arg(beginning);
+    }
+    return QStringLiteral("\n\n%1 of them are entries longer than 32 KiB, which Listora does not "
+                          "take. The first begins: \"%2\"")
+        .arg(count)
+        .arg(beginning);
 }
 
 } // namespace
@@ -76,7 +95,9 @@ void PlaylistEditor::FileNew() {
         lstPlayList.Clear();
         doc.form = PlaylistForm();
         doc.lostLines = 0;
+        stamp_.reset();
         history_->Reset();
+        played_.Clear();
         SetFileNameText("Untitled");
         player_.SetFileName("");
     } catch (...) {
@@ -109,6 +130,7 @@ void PlaylistEditor::MenuFileOpen() {
 void PlaylistEditor::OpenFile(const std::string& strFile) {
     doc.strCurrentFile = strFile;
     if (ReadFile()) {
+        played_.Clear();
         doc.intPlayIndex = 0;
         PlayFile(doc.intPlayIndex);
         doc.boolChanged = false;
@@ -128,6 +150,9 @@ void PlaylistEditor::OpenFile(const std::string& strFile) {
 
 bool PlaylistEditor::ReadFile() {
     try {
+        OfferSaveBackup(doc.strCurrentFile);
+        // Taken before the read: a change made while it reads shows at the next save.
+        std::optional<DiskState> stamp = DiskStateOf(doc.strCurrentFile);
         std::optional<ParsedPlaylist> parsed = ReadPlaylist(doc.strCurrentFile, pathStyle_);
         if (!parsed) {
             return false;
@@ -142,7 +167,10 @@ bool PlaylistEditor::ReadFile() {
         doc.form = parsed->form;
         doc.lostLines = parsed->refused;
         doc.lostLinesFile = doc.strCurrentFile;
+        doc.lostTooLong = parsed->tooLong;
+        doc.firstTooLong = parsed->firstTooLong;
         AppendParsed(lstPlayList, std::move(*parsed));
+        stamp_ = std::move(stamp);
         return true;
     } catch (...) {
         ShowErrorBox(CaughtError());
@@ -155,12 +183,18 @@ bool PlaylistEditor::WriteFile() {
         // Known before the write: the save replaces the file by a new one.
         const bool overLostLines =
             doc.lostLines > 0 && SameFile(doc.strCurrentFile, doc.lostLinesFile);
+        if (stamp_ && stamp_->path == doc.strCurrentFile && ChangedSince(*stamp_) &&
+            !OverwritingOthersChangesAllowed()) {
+            return false;
+        }
         if (overLostLines && !LosingLinesAllowed()) {
             return false;
         }
         WritePlaylist(doc.strCurrentFile, lstPlayList, pathStyle_, doc.form);
+        stamp_ = DiskStateOf(doc.strCurrentFile);
         if (overLostLines) {
             doc.lostLines = 0; // the file no longer has them
+            doc.lostTooLong = 0;
         }
         return true;
     } catch (...) {
@@ -170,14 +204,39 @@ bool PlaylistEditor::WriteFile() {
 }
 
 bool PlaylistEditor::LosingLinesAllowed() {
-    const QString text = doc.lostLines == 1
-                             ? QStringLiteral("1 line of this playlist that Listora does not keep "
-                                              "will be lost. Save anyway?")
-                             : QStringLiteral("%1 lines of this playlist that Listora does not "
-                                              "keep will be lost. Save anyway?")
-                                   .arg(doc.lostLines);
+    QString text = doc.lostLines == 1
+                       ? QStringLiteral("1 line of this playlist that Listora does not keep "
+                                        "will be lost. Save anyway?")
+                       : QStringLiteral("%1 lines of this playlist that Listora does not "
+                                        "keep will be lost. Save anyway?")
+                             .arg(doc.lostLines);
+    text += TooLongNote(doc.lostTooLong, doc.firstTooLong);
     return boxes_.Show(text, QString::fromLatin1(kAppTitle), MsgButtons::YesNo, MsgIcon::Warning) ==
            MsgAnswer::Yes;
+}
+
+void PlaylistEditor::OfferSaveBackup(const std::string& path) {
+    const std::optional<std::string> backup = SaveBackupOf(path);
+    if (!backup) {
+        return;
+    }
+    const MsgAnswer answer = boxes_.Show(
+        QStringLiteral("A save of this playlist was interrupted. Its contents before that save "
+                       "are kept in \"%1\". Restore them?")
+            .arg(EntryText(*backup)),
+        QString::fromLatin1(kAppTitle), MsgButtons::YesNo, MsgIcon::Warning);
+    if (answer == MsgAnswer::Yes) {
+        RestoreSaveBackup(path);
+    } else {
+        DiscardSaveBackup(path);
+    }
+}
+
+bool PlaylistEditor::OverwritingOthersChangesAllowed() {
+    return boxes_.Show(QStringLiteral("The playlist was changed by another program since it was "
+                                      "opened. Overwrite it?"),
+                       QString::fromLatin1(kAppTitle), MsgButtons::YesNo,
+                       MsgIcon::Warning) == MsgAnswer::Yes;
 }
 
 bool PlaylistEditor::RefuseEmptyList() {

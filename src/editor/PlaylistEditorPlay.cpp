@@ -46,8 +46,8 @@ bool PlaylistEditor::MarkSaved(bool saved, bool newHistory) {
 int PlaylistEditor::PlayingRow() const {
     const int index = doc.intPlayIndex;
     const std::string& playing = player_.FileName();
-    if (playing.empty() || index < 0 || index >= lstPlayList.ListCount() ||
-        lstPlayList.List(index) != playing) {
+    if (playing.empty() || player_.ReadyState() != MediaPlayer::kReadyComplete || index < 0 ||
+        index >= lstPlayList.ListCount() || lstPlayList.List(index) != playing) {
         return -1;
     }
     return index;
@@ -58,6 +58,9 @@ void PlaylistEditor::PlayFile(int16_t& intIndex) {
         const std::shared_ptr<void> hold = view_.HoldRefresh();
         const PlayResult result =
             PlayEntry(lstPlayList, player_, intIndex, doc.intPlayIndex, pathStyle_);
+        if (result.started) {
+            played_.Played(intIndex, lstPlayList.List(intIndex));
+        }
         if (result.played) {
             view_.ShowTitle(result.title);
             view_.Reveal(intIndex);
@@ -96,6 +99,13 @@ void PlaylistEditor::PlayAfterEnd(const PlayModeMarks& marks) {
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
+}
+
+void PlaylistEditor::ReportPlayError() {
+    view_.PlayingMayHaveChanged();
+    boxes_.Show(EntryText(player_.ErrorDescription()) + QStringLiteral("\r\n") +
+                    EntryText(player_.FileName()),
+                QStringLiteral("Play Error"), MsgButtons::Ok, MsgIcon::Error);
 }
 
 void PlaylistEditor::ShowErrorBox(const RuntimeError& error) {

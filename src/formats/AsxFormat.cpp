@@ -5,6 +5,7 @@
 #include "EntriesToWrite.h"
 #include "EntryForms.h"
 #include "HostScan.h"
+#include "LineBreaks.h"
 #include "LineWriter.h"
 #include "RuntimeError.h"
 #include "XmlText.h"
@@ -73,7 +74,7 @@ void AsxFormat::WriteText(LineWriter& out, const EntriesToWrite& entries, const 
         out.EndLine();
         for (int i = 0; i < entries.count; ++i) {
             out << "Ref" << static_cast<long long>(i + 1) << "="
-                << FormToWrite(entries.text(i), entries.info(i), form, folder);
+                << WrittenEntry(entries.text(i), entries.info(i), form, folder);
             out.EndLine();
         }
         return;
@@ -81,7 +82,7 @@ void AsxFormat::WriteText(LineWriter& out, const EntriesToWrite& entries, const 
     out << kHeader;
     out.EndLine();
     if (!form.title.empty()) {
-        out << "<Title>" << XmlEncoded(form.title) << "</Title>";
+        out << "<Title>" << XmlEncoded(OnOneLine(form.title)) << "</Title>";
         out.EndLine();
     }
     if (origin) {
@@ -89,7 +90,7 @@ void AsxFormat::WriteText(LineWriter& out, const EntriesToWrite& entries, const 
     }
     for (int i = 0; i < entries.count; ++i) {
         const EntryInfo* info = entries.info(i);
-        const std::string href = XmlEncoded(FormToWrite(entries.text(i), info, form, folder));
+        const std::string href = XmlEncoded(WrittenEntry(entries.text(i), info, form, folder));
         if (info && info->reference) {
             out << "<EntryRef href = \"" << href << kRefClose;
             out.EndLine();
@@ -98,7 +99,7 @@ void AsxFormat::WriteText(LineWriter& out, const EntriesToWrite& entries, const 
         out << "<Entry>";
         out.EndLine();
         if (info && !info->title.empty()) {
-            out << "<Title>" << XmlEncoded(info->title) << "</Title>";
+            out << "<Title>" << XmlEncoded(OnOneLine(info->title)) << "</Title>";
             out.EndLine();
         }
         out << kRefOpen << href << kRefClose;

@@ -241,7 +241,15 @@ std::string RelativeTo(std::string_view folder, std::string_view path) {
 
 std::string WrittenForm(const std::string& held, std::string_view folder, PathForm paths) {
     if (paths == PathForm::Relative && !folder.empty() && KindOf(held) == EntryKind::Absolute) {
-        return RelativeTo(folder, FoldPath(held));
+        std::string relative = RelativeTo(folder, FoldPath(held));
+        // A name a reader would take for something else keeps its place with "./" before it:
+        // one that begins with a blank (cut by every reader) or "#" (an M3U comment), or one
+        // that reads as another system's path ("C:x.mp3", "a\\b.mp3").
+        if (!relative.empty() && (relative[0] == ' ' || relative[0] == '\t' || relative[0] == '#' ||
+                                  KindOf(relative) != EntryKind::Relative)) {
+            relative.insert(0, "./");
+        }
+        return relative;
     }
     return held;
 }

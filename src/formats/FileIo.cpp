@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace listora {
 
@@ -213,6 +217,8 @@ void IgnoreFileSizeSignal() {
     (void)ignored;
 }
 
+constexpr const char* kTemporaryPrefix = ".listora-";
+
 std::string TemporaryName(const std::string& folder) {
     static thread_local std::mt19937_64 random([] {
         std::random_device device;
@@ -220,10 +226,36 @@ std::string TemporaryName(const std::string& folder) {
         return (static_cast<uint64_t>(device()) << 32) ^ static_cast<uint64_t>(now) ^
                static_cast<uint64_t>(getpid());
     }());
-    char name[40];
-    std::snprintf(name, sizeof name, ".listora-%012llx.tmp",
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%lld-%012llx.tmp", kTemporaryPrefix,
+                  static_cast<long long>(::getpid()),
                   static_cast<unsigned long long>(random() & 0xffffffffffffULL));
     return folder + name;
+}
+
+// Removes the temporaries in folder that a process which is gone left behind (a save killed half
+// way); those of running processes, this one's among them, stay.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(".tmp")) {
+            continue;
+        }
+        const std::string_view rest = name.substr(std::strlen(kTemporaryPrefix));
+        long long pid = 0;
+        const auto parsed = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (parsed.ec != std::errc() || *parsed.ptr != '-' || pid <= 0) {
+            continue;
+        }
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
 }
 
 bool IsAccessError(int err) {
@@ -291,6 +323,82 @@ void SyncFolder(const std::string& folder) {
     if (fd >= 0) {
         ::fsync(fd); // best effort: the rename is done, the data is on the disk
         ::close(fd);
+    }
+}
+
+// Where an in-place save keeps the old bytes of a file: the backup, and, in the user's state
+// folder, a note naming the file it belongs to ("" beside the file, whose own name says it).
+struct SaveBackupPlace {
+    std::string folder;
+    std::string backup;
+    std::string note;
+};
+
+SaveBackupPlace BackupBeside(const std::string& target) {
+    const std::string folder = FolderOf(target, PathStyle::Posix);
+    return {folder, folder + "." + FileTitleOf(target, PathStyle::Posix) + ".listora-backup", ""};
+}
+
+// A backup kept in a folder of the user's, named by a hash of the file's full path.
+SaveBackupPlace BackupIn(std::string folder, const std::string& target) {
+    uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (const char c : target) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    char name[24];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
+    return {folder, folder + name + ".backup", folder + name + ".path"};
+}
+
+// Where the old bytes of target may be kept, in the order a save tries them: beside the file,
+// in the user's state folder (~/.local/state/listora/backups/), and, where that cannot be
+// written either, in a folder of the user's own below the temporary folder.
+std::vector<SaveBackupPlace> BackupPlaces(const std::string& target) {
+    std::vector<SaveBackupPlace> places{BackupBeside(target)};
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') {
+        places.push_back(BackupIn(std::string(state) + "/listora/backups/", target));
+    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        places.push_back(BackupIn(std::string(home) + "/.local/state/listora/backups/", target));
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    places.push_back(BackupIn(std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/listora-backups-" +
+                                  std::to_string(::geteuid()) + "/",
+                              target));
+    return places;
+}
+
+// Whether the backup at place is there and belongs to target.
+bool HoldsBackupOf(const SaveBackupPlace& place, const std::string& target) {
+    struct stat st {};
+    if (::lstat(place.backup.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    if (place.note.empty()) {
+        return true;
+    }
+    const int fd = ::open(place.note.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    std::string named(target.size() + 1, '\0');
+    const ssize_t n = ::read(fd, named.data(), named.size());
+    ::close(fd);
+    return n == static_cast<ssize_t>(target.size()) && named.compare(0, target.size(), target) == 0;
+}
+
+void MakeFolders(const std::string& folder) {
+    for (size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        ::mkdir(folder.substr(0, slash).c_str(), 0700);
+    }
+}
+
+void RemoveBackup(const SaveBackupPlace& place) {
+    if (::unlink(place.backup.c_str()) == 0) {
+        if (!place.note.empty()) {
+            ::unlink(place.note.c_str());
+        }
+        SyncFolder(place.folder);
     }
 }
 
@@ -379,19 +487,26 @@ bool ReplaceAtomically(const std::string& target, const struct stat& old, const 
     return err == 0;
 }
 
-// The folder for the copy of a file's old bytes: the file's own, else the temporary folder.
-std::string TemporaryFolder() {
-    const char* dir = std::getenv("TMPDIR");
-    std::string folder = dir && *dir ? dir : "/tmp";
-    if (folder.back() != '/') {
-        folder += '/';
+// Moves the flushed temporary onto name in folder, durably; false where the folder refuses it.
+bool Publish(TemporaryFile& temp, const std::string& name, const std::string& folder,
+             const std::string& path) {
+    temp.Close(path);
+    if (::rename(temp.Name().c_str(), name.c_str()) != 0) {
+        if (IsAccessError(errno)) {
+            return false;
+        }
+        FailErrno(errno, Op::Write, path);
     }
-    return folder;
+    temp.Keep();
+    SyncFolder(folder);
+    return true;
 }
 
-// Writes the file in place. Its old bytes are first copied to a flushed temporary file, which
-// puts them back when the write fails half way; if even that fails, the copy stays and the
-// error names it.
+// Writes the file in place. Its old bytes first go to the save's backup (beside the file, else
+// in the user's state folder), flushed before the first byte of the file changes and removed
+// once the new bytes are flushed: a save killed at any moment leaves the old bytes whole in one
+// of the two. A failed write puts them back at once; if even that fails, the backup stays and
+// the error names it.
 void WriteInPlace(int fd, const std::string& target, const struct stat& old,
                   const std::string& path, std::string_view bytes) {
     const Descriptor source(OpenRetrying(target.c_str(), O_RDONLY | O_NONBLOCK));
@@ -401,13 +516,31 @@ void WriteInPlace(int fd, const std::string& target, const struct stat& old,
              std::string("its previous contents cannot be read to keep them safe: ") +
                  std::strerror(err));
     }
-    TemporaryFile backup(FolderOf(target, PathStyle::Posix), 0600, path, true);
-    std::unique_ptr<TemporaryFile> elsewhere;
-    if (!backup) {
-        elsewhere = std::make_unique<TemporaryFile>(TemporaryFolder(), 0600, path, false);
+    const std::vector<SaveBackupPlace> places = BackupPlaces(target);
+    const SaveBackupPlace* place = nullptr;
+    std::unique_ptr<TemporaryFile> copy;
+    for (const SaveBackupPlace& candidate : places) {
+        MakeFolders(candidate.folder);
+        const bool last = &candidate == &places.back();
+        copy = std::make_unique<TemporaryFile>(candidate.folder, 0600, path, !last);
+        if (*copy) {
+            place = &candidate;
+            break;
+        }
     }
-    TemporaryFile& copy = backup ? backup : *elsewhere;
-    CopyContents(source.Get(), copy.Fd(), path);
+    CopyContents(source.Get(), copy->Fd(), path);
+    if (!place->note.empty()) {
+        // Which file the backup belongs to, there before the backup itself.
+        TemporaryFile note(place->folder, 0600, path, false);
+        WriteAllAt(note.Fd(), target, 0, path);
+        if (::fsync(note.Fd()) != 0) {
+            FailErrno(errno, Op::Write, path);
+        }
+        Publish(note, place->note, place->folder, path);
+    }
+    if (!Publish(*copy, place->backup, place->folder, path)) {
+        FailErrno(EACCES, Op::Write, path);
+    }
     try {
 #ifdef FALLOC_FL_KEEP_SIZE
         // Room for the new bytes first, so that a full disk mostly fails before any change.
@@ -423,15 +556,20 @@ void WriteInPlace(int fd, const std::string& target, const struct stat& old,
         }
     } catch (const RuntimeError& error) {
         try {
-            CopyContents(copy.Fd(), fd, path);
+            const Descriptor backup(OpenRetrying(place->backup.c_str(), O_RDONLY));
+            if (backup.Get() < 0) {
+                FailErrno(errno, Op::Write, path);
+            }
+            CopyContents(backup.Get(), fd, path);
         } catch (const RuntimeError&) {
-            copy.Keep();
             throw RuntimeError(error.Number(), error.Description() +
                                                    "; the previous contents are kept in \"" +
-                                                   copy.Name() + "\"");
+                                                   place->backup + "\"");
         }
+        RemoveBackup(*place);
         throw;
     }
+    RemoveBackup(*place);
 }
 
 } // namespace
@@ -520,10 +658,19 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
         if (end.err != ENOENT) {
             FailErrno(end.err, Op::Write, path);
         }
+        RemoveStaleTemporaries(FolderOf(target, PathStyle::Posix));
         WriteNewFile(target, path, bytes);
         return;
     }
     RefuseIfNotRegular(st, Op::Write, path);
+    RemoveStaleTemporaries(FolderOf(target, PathStyle::Posix));
+    // A backup of an interrupted save holds the only whole copy of the old bytes: never lost
+    // under a second save.
+    if (const std::optional<std::string> backup = SaveBackupOf(path)) {
+        Fail(ErrorNumber::PathFileAccessError, Op::Write, path,
+             "an earlier save of it was interrupted, and its previous contents are kept in \"" +
+                 *backup + "\"; open it in Listora to restore them, or remove that file");
+    }
     // The file itself must be writable: the rename would replace a protected file all the same.
     const Descriptor file(OpenRetrying(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0) {
@@ -533,6 +680,48 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
         return;
     }
     WriteInPlace(file.Get(), target, st, path, bytes);
+}
+
+std::optional<std::string> SaveBackupOf(const std::string& path) {
+    const LinkEnd end = LinkTarget(path);
+    for (const SaveBackupPlace& place : BackupPlaces(end.path)) {
+        if (HoldsBackupOf(place, end.path)) {
+            return place.backup;
+        }
+    }
+    return std::nullopt;
+}
+
+void RestoreSaveBackup(const std::string& path) {
+    IgnoreFileSizeSignal();
+    const LinkEnd end = LinkTarget(path);
+    for (const SaveBackupPlace& place : BackupPlaces(end.path)) {
+        if (!HoldsBackupOf(place, end.path)) {
+            continue;
+        }
+        const Descriptor backup(OpenRetrying(place.backup.c_str(), O_RDONLY | O_NONBLOCK));
+        if (backup.Get() < 0) {
+            FailErrno(errno, Op::Read, place.backup);
+        }
+        // In place, as the interrupted save wrote: links and hard links stay as they were.
+        const Descriptor file(
+            OpenRetrying(end.path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK, 0666));
+        if (file.Get() < 0) {
+            FailErrno(errno, Op::Write, path);
+        }
+        CopyContents(backup.Get(), file.Get(), path);
+        RemoveBackup(place);
+        return;
+    }
+}
+
+void DiscardSaveBackup(const std::string& path) {
+    const LinkEnd end = LinkTarget(path);
+    for (const SaveBackupPlace& place : BackupPlaces(end.path)) {
+        if (HoldsBackupOf(place, end.path)) {
+            RemoveBackup(place);
+        }
+    }
 }
 
 } // namespace listora

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,20 @@ private:
 // the old file's mode and owner. Where a rename would lose something (further hard links, an
 // owner this user cannot give, a folder this user may not write), the file is written in place
 // after a flushed copy of its old bytes, which puts them back if the write fails.
+//
+// Such an in-place write first keeps the old bytes in a backup beside the file (or in the user's
+// state folder, ~/.local/state/listora/backups, when its folder takes no new file), flushed
+// before the file changes and removed once the new bytes are flushed; a save killed in between
+// leaves it for SaveBackupOf to find, and a later save of that file is refused until it is
+// restored or discarded. Temporaries carry the process id of their save; each save removes those
+// left in its folder by processes that are gone.
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// The backup an interrupted in-place save of path left, if any.
+std::optional<std::string> SaveBackupOf(const std::string& path);
+// Writes the backup's bytes into the file (in place) and removes the backup.
+void RestoreSaveBackup(const std::string& path);
+// Removes the backup: the file stays as it is.
+void DiscardSaveBackup(const std::string& path);
 
 } // namespace listora

@@ -1,6 +1,7 @@
 #include "Formats.h"
 
 #include "AsxFormat.h"
+#include "EntryForms.h"
 #include "M3uFormat.h"
 #include "NoCase.h"
 #include "PlsFormat.h"
@@ -59,6 +60,11 @@ std::string FormatChoices() {
 
 } // namespace
 
+std::string PlaylistFormat::WrittenEntry(const std::string& held, const EntryInfo* info,
+                                         const PlaylistForm& form, std::string_view folder) const {
+    return FormToWrite(held, info, form, folder);
+}
+
 bool PlaylistFormat::ClassicCandidate(std::string_view, size_t, std::string_view&) const {
     return false;
 }
@@ -116,13 +122,12 @@ const PlaylistFormat* FormatOfPath(std::string_view path, PathStyle style) {
 
 std::string EndingsText(PathStyle style) {
     std::vector<std::string_view> endings;
-    for (const PlaylistFormat* format : FormatsOf(style)) {
-        if (style == PathStyle::Windows) {
+    if (style == PathStyle::Windows) {
+        for (const PlaylistFormat* format : FormatsOf(style)) {
             endings.push_back(format->Endings().front());
-        } else {
-            const std::vector<std::string_view> all = EndingsOf(*format);
-            endings.insert(endings.end(), all.begin(), all.end());
         }
+    } else {
+        endings = AllEndings();
     }
     std::string out;
     for (size_t i = 0; i < endings.size(); ++i) {
@@ -138,11 +143,7 @@ std::string OpenFilter(PathStyle style) {
     if (style == PathStyle::Windows) {
         return kClassicOpenFilter;
     }
-    std::vector<std::string_view> endings;
-    for (const PlaylistFormat* format : AllFormats()) {
-        const std::vector<std::string_view> own = EndingsOf(*format);
-        endings.insert(endings.end(), own.begin(), own.end());
-    }
+    std::vector<std::string_view> endings = AllEndings();
     std::sort(endings.begin(), endings.end());
     return "All Supported Types |" + Patterns(endings, ";") + "|" + FormatChoices();
 }
@@ -154,14 +155,20 @@ std::string SaveFilter(PathStyle style) {
     return FormatChoices() + "All Files (*.*)|*.*|";
 }
 
-std::string MimeTypeList() {
-    std::string out;
+std::vector<std::string_view> AllEndings() {
+    std::vector<std::string_view> endings;
     for (const PlaylistFormat* format : AllFormats()) {
-        for (const std::string_view type : format->MimeTypes()) {
-            out += std::string(type) + ";";
-        }
+        endings.insert(endings.end(), format->Endings().begin(), format->Endings().end());
     }
-    return out;
+    return endings;
+}
+
+std::vector<std::string_view> AllMimeTypes() {
+    std::vector<std::string_view> types;
+    for (const PlaylistFormat* format : AllFormats()) {
+        types.insert(types.end(), format->MimeTypes().begin(), format->MimeTypes().end());
+    }
+    return types;
 }
 
 } // namespace listora

@@ -10,6 +10,7 @@
 namespace listora {
 
 struct EntriesToWrite;
+struct EntryInfo;
 struct HostScan;
 struct PlaylistForm;
 
@@ -34,6 +35,10 @@ public:
     // The bytes of the entries in this format, local paths written for a file in folder.
     virtual std::string Write(const EntriesToWrite& entries, const PlaylistForm& form,
                               std::string_view folder) const = 0;
+    // The text an entry held as `held` stands as in a file in folder, by the host's rules: what
+    // Write writes, and what the refusal of line breaks looks at before anything is written.
+    virtual std::string WrittenEntry(const std::string& held, const EntryInfo* info,
+                                     const PlaylistForm& form, std::string_view folder) const;
 
     // The Windows rules, for the formats the program always had: the candidate a line gives
     // (false: none; fails where the line cannot be cut), and the lines written for the entries.
@@ -75,7 +80,11 @@ std::string EndingsText(PathStyle style);
 std::string OpenFilter(PathStyle style);
 std::string SaveFilter(PathStyle style);
 
-// Every MIME type of every format, ";"-separated and ending with ";" (a desktop file's list).
-std::string MimeTypeList();
+// Every ending of every format on the host, the formats in the dialogs' order.
+std::vector<std::string_view> AllEndings();
+
+// Every MIME type of every format on the host, each format's own first: what the desktop is told
+// the program opens.
+std::vector<std::string_view> AllMimeTypes();
 
 } // namespace listora

@@ -1,6 +1,7 @@
 #include "HostPlaylist.h"
 
 #include "HostScan.h"
+#include "PlaylistSize.h"
 #include "TextEncoding.h"
 
 namespace listora {
@@ -25,8 +26,11 @@ std::unique_ptr<EntryInfo> InfoOf(const FoundDetail& detail) {
 ParsedPlaylist ParseHostPlaylist(std::string_view bytes, const PlaylistFormat& format,
                                  std::string_view folder, const FileProbe& exists) {
     HostScan scan = format.Scan(bytes);
+    DropTooLong(scan, kMaxEntryBytes);
     ParsedPlaylist result;
     result.refused = scan.lost;
+    result.tooLong = scan.tooLong;
+    result.firstTooLong = BeginningOf(scan.firstTooLong);
     result.form = std::move(scan.form);
     result.form.writtenAsUris = scan.uriReferences;
     if (!scan.details.empty()) {

@@ -1,6 +1,7 @@
 #include "HostScan.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace listora {
 
@@ -21,6 +22,31 @@ std::string_view TrimmedBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+void DropTooLong(HostScan& scan, size_t limit) {
+    std::vector<size_t> newIndex(scan.found.size());
+    size_t kept = 0;
+    for (size_t i = 0; i < scan.found.size(); ++i) {
+        newIndex[i] = kept;
+        if (scan.found[i].size() > limit) {
+            if (scan.tooLong++ == 0) {
+                scan.firstTooLong = scan.found[i];
+            }
+            ++scan.lost;
+            newIndex[i] = SIZE_MAX;
+        } else {
+            scan.found[kept++] = scan.found[i];
+        }
+    }
+    if (scan.tooLong == 0) {
+        return;
+    }
+    scan.found.resize(kept);
+    std::erase_if(scan.details, [&](FoundDetail& detail) {
+        detail.index = newIndex[detail.index];
+        return detail.index == SIZE_MAX;
+    });
 }
 
 bool SplitNumberedKey(std::string_view key, std::string_view& name, long long& number) {

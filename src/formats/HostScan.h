@@ -34,6 +34,8 @@ struct HostScan {
     std::vector<std::string_view> found; // the entries as written
     std::vector<FoundDetail> details;    // in the order of their entries, only where any
     int lost = 0;
+    int tooLong = 0;               // of lost: entries longer than an entry may be
+    std::string_view firstTooLong; // the first of them
     // Relative entries are references in a URI, always percent-encoded (else they are paths
     // that may be, as some programs write them).
     bool uriReferences = false;
@@ -45,6 +47,10 @@ struct HostScan {
     // The detail of the last found entry, made when it has none yet.
     FoundDetail& LastDetail();
 };
+
+// Entries longer than limit bytes are no entries: they go, with what the file said about them,
+// and count as lost lines.
+void DropTooLong(HostScan& scan, size_t limit);
 
 // The text without the blanks and tabs around it.
 std::string_view TrimmedBlanks(std::string_view text);

@@ -23,6 +23,22 @@ bool FitsOnOneLine(std::string_view text) {
     return text.find_first_of("\r\n") == std::string_view::npos;
 }
 
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            line += ' ';
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
 bool RefusedNames::Admit(const std::string& name) {
     if (FitsOnOneLine(name)) {
         return true;
@@ -47,13 +63,14 @@ void RefusedNames::ThrowIfAny() const {
     throw RuntimeError(ErrorNumber::BadFileName, text);
 }
 
-void RefuseLineBreaks(const EntryList& list, const std::string& path) {
+void RefuseLineBreaks(const EntryList& list, const std::string& path,
+                      const std::function<std::string(int)>& written) {
     for (int i = 0; i < list.ListCount(); ++i) {
-        if (!FitsOnOneLine(list.List(i))) {
-            throw RuntimeError(ErrorNumber::BadFileName, "Bad file name: entry " +
-                                                             std::to_string(i + 1) + ", " +
-                                                             Shown(list.List(i)) + ", " + kWhy +
-                                                             "; \"" + path + "\" is not saved");
+        const std::string form = written(i);
+        if (!FitsOnOneLine(form)) {
+            throw RuntimeError(ErrorNumber::BadFileName,
+                               "Bad file name: entry " + std::to_string(i + 1) + ", " +
+                                   Shown(form) + ", " + kWhy + "; \"" + path + "\" is not saved");
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "EntryList.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ namespace listora {
 
 // Whether text can be one line of a playlist file.
 bool FitsOnOneLine(std::string_view text);
+
+// The text with each line break (CR LF, CR or LF) made a blank, for a title or length written
+// into a line of its own: text read from one file can never add a line to another.
+std::string OnOneLine(std::string_view text);
 
 // The names an add refused because no playlist line can hold them.
 class RefusedNames {
@@ -26,8 +31,10 @@ private:
     std::vector<std::string> names_;
 };
 
-// Fails (RuntimeError 52, naming the entry and the file) when an entry of list holds a line
-// break, so that nothing is written to path.
-void RefuseLineBreaks(const EntryList& list, const std::string& path);
+// Fails (RuntimeError 52, naming the entry and the file) when the form in which an entry of list
+// is written, written(i), holds a line break, so that nothing is written to path. A file://
+// address written as it came ("%0A") passes, though the path it stands for holds a line break.
+void RefuseLineBreaks(const EntryList& list, const std::string& path,
+                      const std::function<std::string(int)>& written);
 
 } // namespace listora

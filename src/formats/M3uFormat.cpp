@@ -4,6 +4,7 @@
 #include "EntryForms.h"
 #include "HostLines.h"
 #include "HostScan.h"
+#include "LineBreaks.h"
 #include "LineWriter.h"
 
 #include <array>
@@ -174,7 +175,7 @@ void M3uFormat::WriteText(LineWriter& out, const EntriesToWrite& entries, const 
             out.EndLine();
         }
         if (!form.title.empty()) {
-            out << "#PLAYLIST:" << form.title;
+            out << "#PLAYLIST:" << OnOneLine(form.title);
             out.EndLine();
         }
     }
@@ -187,10 +188,11 @@ void M3uFormat::WriteText(LineWriter& out, const EntriesToWrite& entries, const 
         }
         if (info && info->HasTitleOrLength() && !(kept && HoldsExtinf(info->kept))) {
             out.StartLine();
-            out << "#EXTINF:" << (info->length.empty() ? "-1" : info->length) << "," << info->title;
+            out << "#EXTINF:" << (info->length.empty() ? "-1" : OnOneLine(info->length)) << ","
+                << OnOneLine(info->title);
             out.EndLine();
         }
-        const std::string text = FormToWrite(entries.text(i), info, form, folder);
+        const std::string text = WrittenEntry(entries.text(i), info, form, folder);
         out.StartLine();
         if (kept && !info->line.empty() && EntryTextOf(ContentOf(info->line)) == text) {
             out.Raw(info->line);

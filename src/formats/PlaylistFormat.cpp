@@ -81,6 +81,8 @@ ParsedPlaylist ParsePlaylist(std::string_view bytes, const PlaylistFormat& forma
     // strings in a vector of exactly the right size: one allocation per entry and no more.
     std::vector<std::string_view> accepted;
     int refused = 0;
+    int tooLong = 0;
+    std::string_view firstTooLong;
     size_t lineNumber = 0;
     ForEachLine(bytes, [&](std::string_view line) {
         ++lineNumber;
@@ -88,14 +90,21 @@ ParsedPlaylist ParsePlaylist(std::string_view bytes, const PlaylistFormat& forma
         if (!format.ClassicCandidate(line, lineNumber, candidate)) {
             return;
         }
-        if (IsDrivePath(candidate, style)) {
-            accepted.push_back(candidate);
-        } else {
+        if (!IsDrivePath(candidate, style)) {
             ++refused;
+        } else if (candidate.size() > kMaxEntryBytes) {
+            ++refused;
+            if (tooLong++ == 0) {
+                firstTooLong = candidate;
+            }
+        } else {
+            accepted.push_back(candidate);
         }
     });
     ParsedPlaylist result;
     result.refused = refused;
+    result.tooLong = tooLong;
+    result.firstTooLong = BeginningOf(firstTooLong);
     result.entries.reserve(accepted.size());
     for (const std::string_view entry : accepted) {
         result.entries.emplace_back(entry);
@@ -168,6 +177,14 @@ const PlaylistFormat& WritableFormatOfPath(std::string_view path, PathStyle styl
     return *format;
 }
 
+std::string WrittenEntryOf(const EntryList& list, int i, const PlaylistFormat& format,
+                           PathStyle style, const PlaylistForm& form, std::string_view folder) {
+    if (style == PathStyle::Windows) {
+        return list.List(i);
+    }
+    return format.WrittenEntry(list.List(i), list.Info(i), form, folder);
+}
+
 void WritePlaylist(const std::string& path, const EntryList& list) {
     WritePlaylist(path, list, PathStyle::Windows, PlaylistForm{});
 }
@@ -175,8 +192,9 @@ void WritePlaylist(const std::string& path, const EntryList& list) {
 void WritePlaylist(const std::string& path, const EntryList& list, PathStyle style,
                    const PlaylistForm& form) {
     const PlaylistFormat& format = WritableFormatOfPath(path, style);
-    RefuseLineBreaks(list, path);
     const std::string folder = style == PathStyle::Posix ? PlaylistFolder(path) : std::string();
+    RefuseLineBreaks(list, path,
+                     [&](int i) { return WrittenEntryOf(list, i, format, style, form, folder); });
     ReplaceFileContents(path, RenderPlaylist(list, format, style, form, folder));
 }
 

@@ -27,7 +27,9 @@ struct ParsedPlaylist {
     // POSIX style the lines that hold neither an entry, nor what belongs to one, nor the
     // format's own frame.
     int refused = 0;
-    PlaylistForm form; // how the file was laid out
+    int tooLong = 0;          // of refused: entries longer than kMaxEntryBytes
+    std::string firstTooLong; // the beginning of the first of them
+    PlaylistForm form;        // how the file was laid out
 };
 
 // Entries of a playlist file's contents. In POSIX style relative entries are resolved against
@@ -62,6 +64,12 @@ std::string RenderPlaylist(const ParsedPlaylist& playlist, const PlaylistFormat&
 // characters.
 const PlaylistFormat& WritableFormatOfPath(std::string_view path);
 const PlaylistFormat& WritableFormatOfPath(std::string_view path, PathStyle style);
+
+// The text entry i of list stands as in a file of the format in folder: in Windows style the
+// entry itself, on the host the format's written form (PlaylistFormat::WrittenEntry). The
+// refusal of line breaks looks at it before anything is written.
+std::string WrittenEntryOf(const EntryList& list, int i, const PlaylistFormat& format,
+                           PathStyle style, const PlaylistForm& form, std::string_view folder);
 
 // Writes the list to path in the format of its ending (see ReplaceFileContents). Fails
 // (RuntimeError) for an ending that names no format and for an entry holding a line break,

@@ -6,6 +6,7 @@
 #include "EntryList.h"
 #include "HostLines.h"
 #include "HostScan.h"
+#include "LineBreaks.h"
 #include "LineWriter.h"
 
 #include <algorithm>
@@ -186,14 +187,14 @@ void PlsFormat::WriteText(LineWriter& out, const EntriesToWrite& entries, const 
     for (int i = 0; i < entries.count; ++i) {
         const EntryInfo* info = entries.info(i);
         const long long k = i + 1;
-        out << "File" << k << "=" << FormToWrite(entries.text(i), info, form, folder);
+        out << "File" << k << "=" << WrittenEntry(entries.text(i), info, form, folder);
         out.EndLine();
         if (info && !info->title.empty()) {
-            out << "Title" << k << "=" << info->title;
+            out << "Title" << k << "=" << OnOneLine(info->title);
             out.EndLine();
         }
         if (info && !info->length.empty()) {
-            out << "Length" << k << "=" << info->length;
+            out << "Length" << k << "=" << OnOneLine(info->length);
             out.EndLine();
         }
         if (origin && info) {

@@ -15,6 +15,10 @@ public:
     HostScan Scan(std::string_view bytes) const override;
     std::string Write(const EntriesToWrite& entries, const PlaylistForm& form,
                       std::string_view folder) const override;
+    // A URI: as the file wrote it while that still names the entry; a local file relative to
+    // the folder (a relative document) or as a file:// address; anything else as it is.
+    std::string WrittenEntry(const std::string& held, const EntryInfo* info,
+                             const PlaylistForm& form, std::string_view folder) const override;
 };
 
 } // namespace listora

@@ -5,6 +5,7 @@
 #include "EntriesToWrite.h"
 #include "EntryDetails.h"
 #include "EntryForms.h"
+#include "LineBreaks.h"
 #include "XmlFragment.h"
 #include "XspfSchema.h"
 
@@ -28,27 +29,10 @@ QString XmlSafe(const std::string& text) {
     return safe;
 }
 
-// The location of an entry: as its file wrote it while that still names it; a local file as a
-// URI relative to the folder (a relative document) or a file:// address; anything else as it is.
-std::string LocationOf(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
-                       std::string_view folder) {
-    if (form.keepWritten && form.writtenAsUris && info && !info->written.empty() &&
-        Names(info->written, folder, held)) {
-        return info->written;
-    }
-    if (KindOf(held) != EntryKind::Absolute) {
-        return UriText(held);
-    }
-    if (form.paths == PathForm::Relative && !folder.empty()) {
-        return PercentEncoded(RelativeTo(folder, FoldPath(held)));
-    }
-    return "file://" + PercentEncoded(held);
-}
-
 class XspfWriter {
 public:
-    XspfWriter(const PlaylistForm& form, bool origin)
-        : out_(&bytes_), form_(form), origin_(origin) {
+    XspfWriter(const XspfFormat& format, const PlaylistForm& form, bool origin)
+        : out_(&bytes_), format_(format), form_(form), origin_(origin) {
         out_.setAutoFormatting(true);
         out_.setAutoFormattingIndent(2);
     }
@@ -92,9 +76,11 @@ public:
     }
 
 private:
+    // Line breaks become blanks here as in the line formats, so that a title reads back the
+    // same whichever format the list is saved in.
     void TextElement(const char* name, const std::string& text) {
         if (!text.empty()) {
-            out_.writeTextElement(kNs, QLatin1String(name), XmlSafe(text));
+            out_.writeTextElement(kNs, QLatin1String(name), XmlSafe(OnOneLine(text)));
         }
     }
 
@@ -114,7 +100,7 @@ private:
 
     void Track(const std::string& held, const EntryInfo* info, std::string_view folder) {
         out_.writeStartElement(kNs, QStringLiteral("track"));
-        TextElement("location", LocationOf(held, info, form_, folder));
+        TextElement("location", format_.WrittenEntry(held, info, form_, folder));
         KeptInSlot(info, TrackSlot::AfterLocation);
         if (info) {
             TextElement("title", info->title);
@@ -136,15 +122,31 @@ private:
 
     QByteArray bytes_;
     QXmlStreamWriter out_;
+    const XspfFormat& format_;
     const PlaylistForm& form_;
     bool origin_;
 };
 
 } // namespace
 
+std::string XspfFormat::WrittenEntry(const std::string& held, const EntryInfo* info,
+                                     const PlaylistForm& form, std::string_view folder) const {
+    if (form.keepWritten && form.writtenAsUris && info && !info->written.empty() &&
+        Names(info->written, folder, held)) {
+        return info->written;
+    }
+    if (KindOf(held) != EntryKind::Absolute) {
+        return UriText(held);
+    }
+    if (form.paths == PathForm::Relative && !folder.empty()) {
+        return PercentEncoded(RelativeTo(folder, FoldPath(held)));
+    }
+    return "file://" + PercentEncoded(held);
+}
+
 std::string XspfFormat::Write(const EntriesToWrite& entries, const PlaylistForm& form,
                               std::string_view folder) const {
-    return XspfWriter(form, form.origin == Name()).Run(entries, folder);
+    return XspfWriter(*this, form, form.origin == Name()).Run(entries, folder);
 }
 
 } // namespace listora

@@ -57,6 +57,22 @@ const MenuDef& MenuTable(MenuId id) {
                                  {SortByItem::Path, "&Path", ""},
                                  {SortByItem::Separator, "-", ""},
                                  {SortByItem::Reverse, "&Reverse", ""}}};
+    static const MenuDef playback{
+        "mnuPlaybackComponents",
+        "&Playback",
+        {{PlaybackItem::PlayPause, "&Play/Pause", "Ctrl+P", false,
+          "Media Play; Toggle Media Play/Pause; Media Pause"},
+         {PlaybackItem::Stop, "&Stop", "Ctrl+.", false, "Media Stop"},
+         {PlaybackItem::SeparatorSkip, "-", ""},
+         {PlaybackItem::Previous, "Pre&vious", "Ctrl+Shift+Left", false, "Media Previous"},
+         {PlaybackItem::Next, "&Next", "Ctrl+Shift+Right", false, "Media Next"},
+         {PlaybackItem::SeparatorSeek, "-", ""},
+         {PlaybackItem::SeekBack, "Seek &Back", "Alt+Left"},
+         {PlaybackItem::SeekForward, "Seek &Forward", "Alt+Right"},
+         {PlaybackItem::SeparatorVolume, "-", ""},
+         {PlaybackItem::VolumeUp, "Volume &Up", "Alt+Up"},
+         {PlaybackItem::VolumeDown, "Volume &Down", "Alt+Down"},
+         {PlaybackItem::Mute, "&Mute", "Ctrl+M", true}}};
     static const MenuDef help{"mnuHelpComponents", "&Help", {{HelpItem::About, "&About...", ""}}};
     static const MenuDef popUp{"mnuPopUpComponents",
                                "",
@@ -77,6 +93,8 @@ const MenuDef& MenuTable(MenuId id) {
         return sort;
     case MenuId::SortBy:
         return sortBy;
+    case MenuId::Playback:
+        return playback;
     case MenuId::Help:
         return help;
     case MenuId::PopUp:
@@ -103,6 +121,11 @@ const std::vector<ToolButtonDef>& ToolbarTable() {
         {14, "Search", "Search For Files", ToolKind::Plain, 10},
         {15, "", "", ToolKind::Separator, 0},
         {16, "Exit", "Exit", ToolKind::Plain, 11},
+        {17, "", "", ToolKind::Separator, 0},
+        {18, "Previous", "Previous", ToolKind::Plain, kImagePrevious},
+        {19, "PlayPause", "Play/Pause", ToolKind::Plain, kImagePlay},
+        {20, "Stop", "Stop", ToolKind::Plain, kImageStop},
+        {21, "Next", "Next", ToolKind::Plain, kImageNext},
     };
     return table;
 }

@@ -5,12 +5,14 @@
 namespace listora {
 
 // One item of a menu array: its index (stepping by 10), caption with access key, shortcut
-// ("" for none) and whether it carries a check mark. A caption "-" is a separator.
+// ("" for none) and whether it carries a check mark. A caption "-" is a separator. Media keys
+// ("Media Play; Media Next", as key names) reach the item too without being shown.
 struct MenuItemDef {
     int index;
     const char* caption;
     const char* shortcut;
     bool checkable = false;
+    const char* mediaKeys = "";
 };
 
 struct MenuDef {
@@ -19,7 +21,7 @@ struct MenuDef {
     std::vector<MenuItemDef> items;
 };
 
-enum class MenuId { File, Edit, View, Songs, Sort, SortBy, Help, PopUp };
+enum class MenuId { File, Edit, View, Songs, Sort, SortBy, Playback, Help, PopUp };
 
 // Each menu's items by name, their indexes as values.
 struct FileItem {
@@ -81,6 +83,26 @@ struct SortByItem {
     };
 };
 
+struct PlaybackItem {
+    enum : int {
+        PlayPause = 0,
+        Stop = 10,
+        SeparatorSkip = 20,
+        Previous = 30,
+        Next = 40,
+        SeparatorSeek = 50,
+        SeekBack = 60,
+        SeekForward = 70,
+        SeparatorVolume = 80,
+        VolumeUp = 90,
+        VolumeDown = 100,
+        Mute = 110,
+    };
+};
+
+// How far Seek Back and Seek Forward move, in milliseconds.
+inline constexpr int kSeekStepMs = 10000;
+
 struct HelpItem {
     enum : int { About = 0 };
 };
@@ -93,6 +115,16 @@ const MenuDef& MenuTable(MenuId id);
 
 enum class ToolKind { Plain, Separator, DropDown };
 
+// The transport buttons' pictures, after the image list's eleven.
+enum ToolImage : int {
+    kImagePrevious = 12,
+    kImagePlay = 13,
+    kImagePause = 14,
+    kImageStop = 15,
+    kImageNext = 16,
+    kImageCount = kImageNext,
+};
+
 struct ToolButtonDef {
     int position; // 1-based, separators counted
     const char* key;
@@ -103,7 +135,8 @@ struct ToolButtonDef {
 
 const std::vector<ToolButtonDef>& ToolbarTable();
 
-// The toolbar's buttons by name, their 1-based positions as values (separators at 4, 10, 13, 15).
+// The toolbar's buttons by name, their 1-based positions as values (separators at 4, 10, 13, 15
+// and 17).
 struct ToolPosition {
     enum : int {
         New = 1,
@@ -118,6 +151,10 @@ struct ToolPosition {
         LoopMode = 12,
         Search = 14,
         Exit = 16,
+        Previous = 18,
+        PlayPause = 19,
+        Stop = 20,
+        Next = 21,
     };
 };
 

@@ -1,5 +1,6 @@
 #include "PlaylistModel.h"
 
+#include "DrawnText.h"
 #include "EntryDetails.h"
 #include "EntryMarks.h"
 #include "ListItemTip.h"
@@ -81,7 +82,7 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     if (role == Qt::DisplayRole) {
         if (column == PlaylistColumn::File) {
-            return EntryText(text);
+            return DrawnText(EntryText(text));
         }
         if (column == PlaylistColumn::Number) {
             return entry + 1;
@@ -90,8 +91,8 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
             return {};
         }
         const EntryDetails details = DetailsOf(text, list_.Info(entry), tags_.Find(text), style_);
-        const auto shown = [](std::string_view text) {
-            return QString::fromUtf8(text.data(), qsizetype(text.size()));
+        const auto shown = [](std::string_view field) {
+            return DrawnText(QString::fromUtf8(field.data(), qsizetype(field.size())));
         };
         switch (column) {
         case PlaylistColumn::Title:
@@ -188,7 +189,6 @@ void PlaylistModel::SetMissing(std::shared_ptr<const PathSet> missing) {
 
 void PlaylistModel::TagsChanged() {
     EmitRowsChanged(0, rowCount() - 1, kDetailRoles);
-    emit ListChanged();
 }
 
 void PlaylistModel::SetMarkInFileColumn(bool inFileColumn) {

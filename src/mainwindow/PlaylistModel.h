@@ -102,7 +102,7 @@ public:
 
 signals:
     void RevealRequested(const QModelIndex& index);
-    // The list's entries, their tags or their selection changed.
+    // The list's entries or their selection changed.
     void ListChanged();
 
 private:

@@ -35,11 +35,11 @@ PlaylistViewOf<Base>::PlaylistViewOf(QWidget* parent)
 template <class Base> std::unique_ptr<QMimeData> PlaylistViewOf<Base>::DraggedEntries() const {
     // Names the list's model in this process, so that only drags of its own entries move them,
     // from whichever of its views they start.
-    auto data = std::make_unique<QMimeData>();
-    data->setData(QString::fromLatin1(PlaylistModel::kEntriesMimeType),
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(QString::fromLatin1(PlaylistModel::kEntriesMimeType),
                   QByteArray::number(QCoreApplication::applicationPid()) + ':' +
                       QByteArray::number(reinterpret_cast<quintptr>(this->model())));
-    return data;
+    return mime;
 }
 
 template <class Base> bool PlaylistViewOf<Base>::IsOwnDrag(const QDropEvent* event) const {

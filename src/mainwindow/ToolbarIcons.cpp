@@ -1,5 +1,7 @@
 #include "ToolbarIcons.h"
 
+#include "MenuTable.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -14,13 +16,33 @@ struct IconDef {
 };
 
 const IconDef kIcons[] = {
-    {"document-new", QColor(0x2e, 0x7d, 0x32)},     {"document-open", QColor(0xc6, 0x8a, 0x00)},
-    {"document-save", QColor(0x15, 0x65, 0xc0)},    {"list-add", QColor(0x2e, 0x7d, 0x32)},
-    {"list-remove", QColor(0xc6, 0x28, 0x28)},      {"go-up", QColor(0x15, 0x65, 0xc0)},
-    {"go-down", QColor(0x15, 0x65, 0xc0)},          {"edit-clear", QColor(0x6a, 0x1b, 0x9a)},
-    {"video-display", QColor(0x37, 0x47, 0x4f)},    {"system-search", QColor(0x00, 0x69, 0x5c)},
+    {"document-new", QColor(0x2e, 0x7d, 0x32)},
+    {"document-open", QColor(0xc6, 0x8a, 0x00)},
+    {"document-save", QColor(0x15, 0x65, 0xc0)},
+    {"list-add", QColor(0x2e, 0x7d, 0x32)},
+    {"list-remove", QColor(0xc6, 0x28, 0x28)},
+    {"go-up", QColor(0x15, 0x65, 0xc0)},
+    {"go-down", QColor(0x15, 0x65, 0xc0)},
+    {"edit-clear", QColor(0x6a, 0x1b, 0x9a)},
+    {"video-display", QColor(0x37, 0x47, 0x4f)},
+    {"system-search", QColor(0x00, 0x69, 0x5c)},
     {"application-exit", QColor(0xc6, 0x28, 0x28)},
+    {"media-skip-backward", QColor(0x37, 0x47, 0x4f)},
+    {"media-playback-start", QColor(0x2e, 0x7d, 0x32)},
+    {"media-playback-pause", QColor(0x37, 0x47, 0x4f)},
+    {"media-playback-stop", QColor(0x37, 0x47, 0x4f)},
+    {"media-skip-forward", QColor(0x37, 0x47, 0x4f)},
 };
+
+// A triangle pointing right (or left) with its flat side at x0 and its tip at x1.
+void FillTriangle(QPainter& p, int x0, int x1, const QColor& color) {
+    QPainterPath path;
+    path.moveTo(x0, 3);
+    path.lineTo(x1, 8);
+    path.lineTo(x0, 13);
+    path.closeSubpath();
+    p.fillPath(path, color);
+}
 
 // A simple 16 x 16 glyph for each picture.
 QPixmap DrawFallback(int image, const QColor& color) {
@@ -77,6 +99,24 @@ QPixmap DrawFallback(int image, const QColor& color) {
         p.drawRect(2, 1, 8, 14);
         p.drawLine(7, 8, 15, 8);
         break;
+    case kImagePrevious: // previous: a bar and a triangle pointing left
+        p.fillRect(2, 3, 2, 10, color);
+        FillTriangle(p, 14, 4, color);
+        break;
+    case kImagePlay: // play: a triangle pointing right
+        FillTriangle(p, 4, 13, color);
+        break;
+    case kImagePause: // pause: two bars
+        p.fillRect(4, 3, 3, 10, color);
+        p.fillRect(9, 3, 3, 10, color);
+        break;
+    case kImageStop: // stop: a square
+        p.fillRect(4, 4, 8, 8, color);
+        break;
+    case kImageNext: // next: a triangle pointing right and a bar
+        FillTriangle(p, 2, 12, color);
+        p.fillRect(12, 3, 2, 10, color);
+        break;
     default: { // play mode: two arrows going round
         p.drawArc(2, 3, 12, 10, 30 * 16, 150 * 16);
         p.drawArc(2, 3, 12, 10, 210 * 16, 150 * 16);
@@ -107,7 +147,7 @@ QIcon ThemedOrDrawn(const char* themeName, int image, const QColor& color) {
 } // namespace
 
 QIcon ToolbarIcon(int image) {
-    if (image < 1 || image > 11) {
+    if (image < 1 || image > kImageCount) {
         return {};
     }
     const IconDef& def = kIcons[image - 1];
@@ -115,7 +155,7 @@ QIcon ToolbarIcon(int image) {
 }
 
 QIcon PlayModeIcon() {
-    constexpr int kPlayModeImage = 12; // drawn after the list's eleven
+    constexpr int kPlayModeImage = 0; // no picture of its own: drawn as the switch's default
     return ThemedOrDrawn("media-playlist-repeat", kPlayModeImage, QColor(0x00, 0x69, 0x5c));
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kButtonFrame = 2; // pixels around the picture on each side
 constexpr int kArrowWidth = 6;
+// The overflow arrow, which shows in the narrowest windows beside the last position.
+constexpr int kExtensionWidth = 8;
 
 // The application's style, with toolbar buttons and spacing cut to what the pictures need.
 class CompactToolbarStyle final : public QProxyStyle {
@@ -19,6 +21,9 @@ public:
                     const QWidget* widget) const override {
         if (metric == PM_ToolBarItemSpacing || metric == PM_ToolBarItemMargin) {
             return 0;
+        }
+        if (metric == PM_ToolBarExtensionExtent) {
+            return kExtensionWidth;
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -84,7 +84,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     PlaceDesignGeometry();
 
     connect(player_.get(), &MediaPlayer::EndOfStream, this, &frmMain::OnEndOfStream);
-    connect(player_.get(), &MediaPlayer::Error, this, &frmMain::OnPlayerError);
+    connect(player_.get(), &MediaPlayer::Error, this, [this] { editor_->ReportPlayError(); });
     connect(txtFileName, &FileNameBox::FilesDropped, this, &frmMain::OnFileNameBoxDrop);
     ConnectPlaylistView(lstPlayListView->Signals());
     ConnectPlaylistView(lstDetailsView->Signals());
@@ -105,9 +105,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
         [this](const std::shared_ptr<const std::vector<TagResult>>& batch) { TakeTags(*batch); });
     statusUpdate_.setSingleShot(true);
     connect(&statusUpdate_, &QTimer::timeout, this, &frmMain::UpdateStatusLine);
-    connect(playlistModel_, &PlaylistModel::ListChanged, &statusUpdate_,
-            qOverload<>(&QTimer::start));
+    connect(playlistModel_, &PlaylistModel::ListChanged, this, [this] { statusUpdate_.start(0); });
     UpdateStatusLine();
+    ConnectPlayback();
     qApp->installEventFilter(this);
 }
 
@@ -143,8 +143,13 @@ MenuArray frmMain::BuildMenu(QMenu* menu, MenuId id, void (frmMain::*handler)(in
         } else {
             action = menu->addAction(QString::fromLatin1(def.caption));
             action->setCheckable(def.checkable);
+            QList<QKeySequence> keys;
             if (*def.shortcut) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
+                keys << QKeySequence(QString::fromLatin1(def.shortcut));
+            }
+            keys << QKeySequence::listFromString(QString::fromLatin1(def.mediaKeys));
+            if (!keys.isEmpty()) {
+                action->setShortcuts(keys);
                 action->setShortcutContext(Qt::WindowShortcut);
             }
             const int index = def.index;
@@ -183,6 +188,8 @@ void frmMain::BuildMenus() {
     mnuSongsComponents[SongsItem::SortBy]->setMenu(sortByMenu);
     mnuSortByComponents =
         BuildMenu(sortByMenu, MenuId::SortBy, &frmMain::mnuSortByComponents_Click);
+    mnuPlaybackComponents = BuildMenu(addMenu(MenuId::Playback), MenuId::Playback,
+                                      &frmMain::mnuPlaybackComponents_Click);
     mnuHelpComponents =
         BuildMenu(addMenu(MenuId::Help), MenuId::Help, &frmMain::mnuHelpComponents_Click);
     mnuPopUp = new QMenu(this);
@@ -315,7 +322,6 @@ void frmMain::Load(const std::string& commandLine) {
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
-    RestoreListSettings();
 }
 
 bool frmMain::CloseProg() {
@@ -323,7 +329,6 @@ bool frmMain::CloseProg() {
         return false;
     }
     SaveRegistrySettings();
-    SaveListSettings();
     return true;
 }
 
@@ -351,15 +356,7 @@ void frmMain::ShowErrorBox(const RuntimeError& error) {
 }
 
 void frmMain::OnEndOfStream() {
-    editor_->PlayAfterEnd({mnuSongsComponents[SongsItem::Loop]->isChecked(),
-                           mnuSongsComponents[SongsItem::Shuffle]->isChecked(),
-                           mnuSongsComponents[SongsItem::Single]->isChecked()});
-}
-
-void frmMain::OnPlayerError() {
-    boxes_->Show(EntryText(player_->ErrorDescription()) + QStringLiteral("\r\n") +
-                     EntryText(player_->FileName()),
-                 QStringLiteral("Play Error"), MsgButtons::Ok, MsgIcon::Error);
+    editor_->PlayAfterEnd(editor_->PlayMode().Marks());
 }
 
 void frmMain::ShowPopUp(const QPoint& globalPosition) {

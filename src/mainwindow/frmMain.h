@@ -12,6 +12,7 @@
 #include "Paths.h"
 #include "PlaylistEditor.h"
 #include "SettingsStore.h"
+#include "SettingsWriteBack.h"
 #include "TagReader.h"
 
 #include <QMainWindow>
@@ -26,6 +27,7 @@
 class QAbstractItemView;
 class QAction;
 class QLabel;
+class QTimer;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -76,7 +78,8 @@ public:
 
     // Menus, toolbar and controls.
     MenuArray mnuFileComponents, mnuEditComponents, mnuViewComponents, mnuSongsComponents,
-        mnuSortComponents, mnuSortByComponents, mnuHelpComponents, mnuPopUpComponents;
+        mnuSortComponents, mnuSortByComponents, mnuPlaybackComponents, mnuHelpComponents,
+        mnuPopUpComponents;
     QMenu* mnuPopUp = nullptr;
     QToolBar* tbrToolBar = nullptr;
     QLabel* lblFileName = nullptr;
@@ -89,7 +92,7 @@ public:
     QWidget* mpPlayerArea = nullptr;
 
     MediaPlayer& mpPlayer() { return *player_; }
-    // Toolbar button by position 1..16 (separators return nullptr); the drop-down's items 1..3.
+    // Toolbar button by position 1..21 (separators return nullptr); the drop-down's items 1..3.
     QToolButton* ToolButton(int position) const;
     QAction* ToolAction(int position) const;
     QAction* DropDownItem(int position) const;
@@ -111,6 +114,8 @@ public:
     void ToggleAlwaysOnTop();
     void GetRegistrySettings();
     void SaveRegistrySettings();
+    // The settings as the window stands now, by key, as the close writes them.
+    SettingValues CurrentSettings() const;
     const ControlsTwips& Controls() const { return controls_; }
     double OuterWidthTwips() const;
     double OuterHeightTwips() const;
@@ -134,9 +139,9 @@ public:
     // Tags the reader found: the list and the status line show them.
     void TakeTags(const std::vector<TagResult>& results);
     void UpdateStatusLine();
-    // How the list is shown (paths or columns, and the columns' widths, order and visibility).
+    // How the list is shown (paths or columns, and the columns' widths, order and visibility);
+    // written back at close with the other settings.
     void RestoreListSettings();
-    void SaveListSettings();
 
     // Play modes.
     void LoopSongs();
@@ -150,6 +155,7 @@ public:
     void mnuSongsComponents_Click(int index);
     void mnuSortComponents_Click(int index);
     void mnuSortByComponents_Click(int index);
+    void mnuPlaybackComponents_Click(int index);
     void mnuHelpComponents_Click(int index);
     void mnuPopUpComponents_Click(int index);
     void tbrToolBar_ButtonClick(int position);
@@ -165,6 +171,11 @@ public:
     std::shared_ptr<void> HoldPlayListRefresh() override { return editor_->HoldAppend(); }
     int16_t PlayIndex() const { return editor_->doc.intPlayIndex; }
 
+signals:
+    // What the transport can do, the playing entry, the player's state or the play mode
+    // changed; sent once things have settled after a change.
+    void PlaybackChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -178,7 +189,10 @@ private:
     void BuildControls();
     void PlaceDesignGeometry();
     void OnEndOfStream();
-    void OnPlayerError();
+    void ConnectPlayback();
+    void PlaybackMayHaveChanged();
+    void ShowPlayback();
+    void ShowPlayMode(const PlayModeMarks& marks);
     void ShowPopUp(const QPoint& globalPosition);
     bool IsMenuShortcut(const QKeyEvent* event) const;
     double TwipsX(int pixels) const;
@@ -214,6 +228,7 @@ private:
     // Hashes of the files the reader was asked for since the document was opened or saved: an
     // undo or an add asks only for new ones, a reopen looks at every file again.
     std::unordered_set<size_t> tagsAsked_;
+    SettingsWriteBack settingsWriteBack_;
     std::function<void()> endProgram_;
     PathStyle pathStyle_;
     std::unique_ptr<PlaylistEditor> editor_; // made once the services above are all there
@@ -226,6 +241,7 @@ private:
     std::vector<QAction*> dropDownItems_;
     MissingFileCheck* missingFiles_ = nullptr; // a child of this window
     QTimer statusUpdate_;                      // one status line update for a burst of changes
+    QTimer* playbackRefresh_ = nullptr;        // gathers the changes of one step into one
 };
 
 } // namespace listora

@@ -14,21 +14,15 @@
 namespace listora {
 
 void frmMain::LoopSongs() {
-    mnuSongsComponents[SongsItem::Loop]->setChecked(true);
-    mnuSongsComponents[SongsItem::Shuffle]->setChecked(false);
-    mnuSongsComponents[SongsItem::Single]->setChecked(false);
+    editor_->PlayMode().Set(kLoopMode);
 }
 
 void frmMain::ShuffleSongs() {
-    mnuSongsComponents[SongsItem::Loop]->setChecked(false);
-    mnuSongsComponents[SongsItem::Shuffle]->setChecked(true);
-    mnuSongsComponents[SongsItem::Single]->setChecked(false);
+    editor_->PlayMode().Set(kShuffleMode);
 }
 
 void frmMain::SingleSongs() {
-    mnuSongsComponents[SongsItem::Loop]->setChecked(false);
-    mnuSongsComponents[SongsItem::Shuffle]->setChecked(false);
-    mnuSongsComponents[SongsItem::Single]->setChecked(true);
+    editor_->PlayMode().Set(kSingleMode);
 }
 
 void frmMain::mnuFileComponents_Click(int index) {
@@ -219,6 +213,10 @@ void frmMain::tbrToolBar_ButtonClick(int position) {
         {ToolPosition::ToggleView, &frmMain::mnuViewComponents_Click, ViewItem::ShowPlayer},
         {ToolPosition::Search, &frmMain::mnuEditComponents_Click, EditItem::Search},
         {ToolPosition::Exit, &frmMain::mnuFileComponents_Click, FileItem::Close},
+        {ToolPosition::Previous, &frmMain::mnuPlaybackComponents_Click, PlaybackItem::Previous},
+        {ToolPosition::PlayPause, &frmMain::mnuPlaybackComponents_Click, PlaybackItem::PlayPause},
+        {ToolPosition::Stop, &frmMain::mnuPlaybackComponents_Click, PlaybackItem::Stop},
+        {ToolPosition::Next, &frmMain::mnuPlaybackComponents_Click, PlaybackItem::Next},
     };
     for (const Route& route : kRoutes) {
         if (route.position == position) {
@@ -238,9 +236,10 @@ void frmMain::tbrToolBar_ButtonMenuClick(int position) {
 bool frmMain::IsMenuShortcut(const QKeyEvent* event) const {
     const QKeySequence pressed(
         QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
-    for (const MenuArray* array : {&mnuFileComponents, &mnuEditComponents, &mnuViewComponents}) {
+    for (const MenuArray* array :
+         {&mnuFileComponents, &mnuEditComponents, &mnuViewComponents, &mnuPlaybackComponents}) {
         for (const auto& [index, action] : array->items) {
-            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+            if (action->shortcuts().contains(pressed)) {
                 return true;
             }
         }

@@ -88,6 +88,7 @@ void frmMain::GetRegistrySettings() {
             SetPlayerView(shown);
             mpPlayerArea->setVisible(shown);
         }
+        settingsWriteBack_.Read("Visible");
 
         // The stored size is the window's own, without the window manager's frame: the frame
         // is not known before the window is shown, so this is the size that comes back exactly.
@@ -99,6 +100,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             RestoreWindowSizeTwips(StoredNumber("Width", value, 32), WindowHeightTwips());
         }
+        settingsWriteBack_.Read("Width");
 
         value = store.Get("Height", kNotFound);
         if (value == kNotFound) {
@@ -107,6 +109,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             RestoreWindowSizeTwips(WindowWidthTwips(), StoredNumber("Height", value, 32));
         }
+        settingsWriteBack_.Read("Height");
 
         value = store.Get("Top", kNotFound);
         if (value == kNotFound) {
@@ -114,6 +117,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             RestoreWindowPlace(QPoint(x(), PixelsY(StoredNumber("Top", value, 16))));
         }
+        settingsWriteBack_.Read("Top");
 
         value = store.Get("Left", kNotFound);
         if (value == kNotFound) {
@@ -121,6 +125,7 @@ void frmMain::GetRegistrySettings() {
         } else {
             RestoreWindowPlace(QPoint(PixelsX(StoredNumber("Left", value, 16)), y()));
         }
+        settingsWriteBack_.Read("Left");
 
         value = store.Get("DefaultPath", kNotFound);
         if (value == kNotFound) {
@@ -128,34 +133,43 @@ void frmMain::GetRegistrySettings() {
         } else {
             doc().strDefaultDir = value;
         }
+        settingsWriteBack_.Read("DefaultPath");
 
+        // The stored mode puts its mark beside the marks there are, as a check mark would.
+        PlayModeState& playMode = editor_->PlayMode();
+        const auto markMode = [&playMode](bool PlayModeMarks::*mode) {
+            PlayModeMarks marks = playMode.Marks();
+            marks.*mode = true;
+            playMode.Set(marks);
+        };
         value = store.Get("LoopMode", kNotFound);
         if (value == kNotFound) {
             store.Set("LoopMode", "0");
-            mnuSongsComponents[SongsItem::Loop]->setChecked(true);
+            markMode(&PlayModeMarks::loop);
         } else {
             int32_t mode = 0;
             try {
                 mode = StoredNumber("LoopMode", value, 16);
             } catch (const RuntimeError&) {
                 // Loop, as for a missing key, so that the close replaces the text.
-                mnuSongsComponents[SongsItem::Loop]->setChecked(true);
+                markMode(&PlayModeMarks::loop);
                 throw;
             }
             switch (mode) {
             case 0:
-                mnuSongsComponents[SongsItem::Loop]->setChecked(true);
+                markMode(&PlayModeMarks::loop);
                 break;
             case 10:
-                mnuSongsComponents[SongsItem::Shuffle]->setChecked(true);
+                markMode(&PlayModeMarks::shuffle);
                 break;
             case 20:
-                mnuSongsComponents[SongsItem::Single]->setChecked(true);
+                markMode(&PlayModeMarks::single);
                 break;
             default:
                 break;
             }
         }
+        settingsWriteBack_.Read("LoopMode");
 
         // The stored text is the opposite of the state it restores: the toggle inverts it.
         value = store.Get("AlwaysOnTop", kNotFound);
@@ -167,37 +181,58 @@ void frmMain::GetRegistrySettings() {
         } else if (value == "False") {
             mnuViewComponents[ViewItem::AlwaysOnTop]->setChecked(false);
         }
+        settingsWriteBack_.Read("AlwaysOnTop");
         ToggleAlwaysOnTop();
     } catch (...) {
         const RuntimeError error = CaughtError();
         ShowErrorBox(error);
     }
+    RestoreListSettings();
+    settingsWriteBack_.Started(CurrentSettings());
 }
 
-// How the list is shown, kept apart from the window's own settings so that one of those that
-// cannot be read leaves these alone; written only once the user has a view of their own.
+SettingValues frmMain::CurrentSettings() const {
+    SettingValues values;
+    if (!isMinimized()) {
+        values["Top"] = FormatStoredNumber(static_cast<float>(TwipsY(y())));
+        values["Left"] = FormatStoredNumber(static_cast<float>(TwipsX(x())));
+        values["Width"] = FormatStoredNumber(static_cast<float>(WindowWidthTwips()));
+        values["Height"] = FormatStoredNumber(static_cast<float>(WindowHeightTwips()));
+    }
+    values["DefaultPath"] = editor_->doc.strDefaultDir;
+    values["Visible"] = PlayerViewChecked() ? "True" : "False";
+    if (mnuSongsComponents[SongsItem::Loop]->isChecked()) {
+        values["LoopMode"] = "0";
+    } else if (mnuSongsComponents[SongsItem::Shuffle]->isChecked()) {
+        values["LoopMode"] = "10";
+    } else if (mnuSongsComponents[SongsItem::Single]->isChecked()) {
+        values["LoopMode"] = "20";
+    }
+    values["AlwaysOnTop"] =
+        mnuViewComponents[ViewItem::AlwaysOnTop]->isChecked() ? "False" : "True";
+    values["ShowDetails"] =
+        mnuViewComponents[ViewItem::ShowDetails]->isChecked() ? "True" : "False";
+    values["DetailsColumns"] = lstDetailsView->HeaderState().toBase64().toStdString();
+    return values;
+}
+
+// How the list is shown, read even when a window setting before it could not be. A value that
+// cannot be used keeps its stored text, as the window's settings do.
 void frmMain::RestoreListSettings() {
     try {
         SettingsStore& store = *settings_;
-        if (store.Get("ShowDetails", kNotFound) == "True") {
+        const std::string details = store.Get("ShowDetails", kNotFound);
+        if (details == "True") {
             ToggleDetailsView();
         }
-        const std::string columns = store.Get("DetailsColumns", kNotFound);
-        if (columns != kNotFound) {
-            lstDetailsView->RestoreHeaderState(
-                QByteArray::fromBase64(QByteArray::fromStdString(columns)));
+        if (details == "True" || details == "False" || details == kNotFound) {
+            settingsWriteBack_.Read("ShowDetails");
         }
-    } catch (...) {
-        ShowErrorBox(CaughtError());
-    }
-}
-
-void frmMain::SaveListSettings() {
-    try {
-        SettingsStore& store = *settings_;
-        store.Set("ShowDetails",
-                  mnuViewComponents[ViewItem::ShowDetails]->isChecked() ? "True" : "False");
-        store.Set("DetailsColumns", lstDetailsView->HeaderState().toBase64().toStdString());
+        const std::string columns = store.Get("DetailsColumns", kNotFound);
+        if (columns == kNotFound || lstDetailsView->RestoreHeaderState(QByteArray::fromBase64(
+                                        QByteArray::fromStdString(columns)))) {
+            settingsWriteBack_.Read("DetailsColumns");
+        }
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
@@ -205,24 +240,7 @@ void frmMain::SaveListSettings() {
 
 void frmMain::SaveRegistrySettings() {
     try {
-        SettingsStore& store = *settings_;
-        if (!isMinimized()) {
-            store.Set("Top", FormatStoredNumber(static_cast<float>(TwipsY(y()))));
-            store.Set("Left", FormatStoredNumber(static_cast<float>(TwipsX(x()))));
-            store.Set("Width", FormatStoredNumber(static_cast<float>(WindowWidthTwips())));
-            store.Set("Height", FormatStoredNumber(static_cast<float>(WindowHeightTwips())));
-        }
-        store.Set("DefaultPath", doc().strDefaultDir);
-        store.Set("Visible", PlayerViewChecked() ? "True" : "False");
-        if (mnuSongsComponents[SongsItem::Loop]->isChecked()) {
-            store.Set("LoopMode", "0");
-        } else if (mnuSongsComponents[SongsItem::Shuffle]->isChecked()) {
-            store.Set("LoopMode", "10");
-        } else if (mnuSongsComponents[SongsItem::Single]->isChecked()) {
-            store.Set("LoopMode", "20");
-        }
-        store.Set("AlwaysOnTop",
-                  mnuViewComponents[ViewItem::AlwaysOnTop]->isChecked() ? "False" : "True");
+        settingsWriteBack_.Write(*settings_, CurrentSettings());
     } catch (...) {
         const RuntimeError error = CaughtError();
         ShowErrorBox(error);

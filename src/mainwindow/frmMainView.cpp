@@ -17,6 +17,12 @@
 
 namespace listora {
 
+namespace {
+
+constexpr int kStatusDelayWhileReading = 200; // milliseconds
+
+} // namespace
+
 double frmMain::TwipsX(int pixels) const {
     return PixelsToTwips(pixels, dpiX_);
 }
@@ -172,6 +178,11 @@ void frmMain::PlayFirstShown() {
 void frmMain::TakeTags(const std::vector<TagResult>& results) {
     if (editor_->TakeTags(results)) {
         playlistModel_->TagsChanged();
+        // Batches come many a second while a long list is read: its total is counted again a
+        // few times a second, not after each.
+        if (!statusUpdate_.isActive()) {
+            statusUpdate_.start(kStatusDelayWhileReading);
+        }
     }
 }
 

@@ -28,6 +28,9 @@ struct DocumentState {
     // file loses them, so it asks first.
     int lostLines = 0;
     std::string lostLinesFile;
+    // Of the lost lines: entries too long to be entries, and the beginning of the first.
+    int lostTooLong = 0;
+    std::string firstTooLong;
 };
 
 } // namespace listora

@@ -12,7 +12,19 @@ struct PlayModeMarks {
     bool loop = false;
     bool shuffle = false;
     bool single = false;
+
+    bool operator==(const PlayModeMarks&) const = default;
 };
+
+// The three modes, each with its one mark.
+inline constexpr PlayModeMarks kLoopMode{.loop = true};
+inline constexpr PlayModeMarks kShuffleMode{.shuffle = true};
+inline constexpr PlayModeMarks kSingleMode{.single = true};
+
+// Whether shuffle decides what plays next: Loop, when checked too, is tested first.
+inline bool ShuffleInForce(const PlayModeMarks& marks) {
+    return !marks.loop && marks.shuffle;
+}
 
 struct EndOfStreamStep {
     enum class Kind { Nothing, Unload, Play } kind = Kind::Nothing;

@@ -1,5 +1,6 @@
 #include "ListItemTip.h"
 
+#include "DrawnText.h"
 #include "EntryDetails.h"
 #include "EntryInfo.h"
 #include "EntryList.h"
@@ -17,12 +18,12 @@ QString EntryTipText(const EntryList& list, const TagStore& tags, int index, Pat
     const EntryInfo* info = list.Info(index);
     const MediaTags* fileTags = tags.Find(entry);
     const EntryDetails details = DetailsOf(entry, info, fileTags, style);
-    QString tip = EntryText(entry);
+    QString tip = DrawnText(EntryText(entry));
     const auto line = [&tip](const char* label, std::string_view value) {
         if (!value.empty()) {
             tip += QStringLiteral("\n%1: %2")
                        .arg(QLatin1String(label),
-                            QString::fromUtf8(value.data(), qsizetype(value.size())));
+                            DrawnText(QString::fromUtf8(value.data(), qsizetype(value.size()))));
         }
     };
     // A title stands here only where one was given, not the name the list makes up.

@@ -4,7 +4,19 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+#include <mutex>
+
 namespace listora {
+
+namespace {
+
+// What crosses between the window's thread and a check's: a task's data and its answer. Qt
+// passes tasks and queued calls under locks of its own that ThreadSanitizer cannot see, so the
+// data crosses under this mutex instead, which a task takes before it reads any of its members.
+std::mutex handOff;
+
+} // namespace
 
 bool IsMissingFile(const std::string& entry, PathStyle style) {
     return IsDrivePath(entry, style) && IsUnreadableFile(entry);
@@ -13,6 +25,8 @@ bool IsMissingFile(const std::string& entry, PathStyle style) {
 MissingFileCheck::MissingFileCheck(PathStyle style, QObject* parent)
     : QObject(parent), style_(style) {
     pool_.setMaxThreadCount(1);
+    connect(this, &MissingFileCheck::Answered, this, &MissingFileCheck::TakeAnswer,
+            Qt::QueuedConnection);
 }
 
 MissingFileCheck::~MissingFileCheck() {
@@ -20,7 +34,52 @@ MissingFileCheck::~MissingFileCheck() {
         *stop_ = true;
     }
     pool_.waitForDone();
+    // The last answer may have come after the window's thread last looked.
+    const std::lock_guard<std::mutex> lock(handOff);
+    answer_.reset();
 }
+
+namespace {
+
+// The task's data, taken under handOff; Qt deletes the task once it has run.
+class CheckTask final : public QRunnable {
+public:
+    using Deliver = std::function<void(int generation, std::shared_ptr<const PathSet>)>;
+
+    CheckTask(std::vector<std::string> entries, PathStyle style,
+              std::shared_ptr<std::atomic<bool>> stop, int generation, Deliver deliver)
+        : entries_(std::move(entries)), style_(style), stop_(std::move(stop)),
+          generation_(generation), deliver_(std::move(deliver)) {}
+
+    void run() override {
+        std::unique_lock<std::mutex> lock(handOff);
+        const std::vector<std::string> entries = std::move(entries_);
+        const PathStyle style = style_;
+        const std::shared_ptr<std::atomic<bool>> stop = stop_;
+        const int generation = generation_;
+        const Deliver deliver = deliver_;
+        lock.unlock();
+        auto missing = std::make_shared<PathSet>();
+        for (const std::string& entry : entries) {
+            if (*stop) {
+                return;
+            }
+            if (IsMissingFile(entry, style)) {
+                missing->insert(entry);
+            }
+        }
+        deliver(generation, std::move(missing));
+    }
+
+private:
+    std::vector<std::string> entries_;
+    PathStyle style_;
+    std::shared_ptr<std::atomic<bool>> stop_;
+    int generation_;
+    Deliver deliver_;
+};
+
+} // namespace
 
 void MissingFileCheck::Start(std::vector<std::string> entries) {
     if (stop_) {
@@ -28,26 +87,29 @@ void MissingFileCheck::Start(std::vector<std::string> entries) {
     }
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const int generation = ++generation_;
-    pool_.start([this, stop = stop_, generation, entries = std::move(entries)] {
-        auto missing = std::make_shared<PathSet>();
-        for (const std::string& entry : entries) {
-            if (*stop) {
-                return;
-            }
-            if (IsMissingFile(entry, style_)) {
-                missing->insert(entry);
-            }
-        }
-        // The window's thread takes the answer; this object outlives the task (see above).
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, missing = std::shared_ptr<const PathSet>(std::move(missing))] {
-                if (generation == generation_) {
-                    emit Checked(missing);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    // Built and published under the mutex, which the task takes before it reads a thing; the
+    // pool owns the task and deletes it once it has run.
+    const std::lock_guard<std::mutex> lock(handOff);
+    pool_.start(new CheckTask(std::move(entries), style_, stop_, generation,
+                              [this](int answered, std::shared_ptr<const PathSet> missing) {
+                                  {
+                                      const std::lock_guard<std::mutex> hold(handOff);
+                                      answer_ = Answer{answered, std::move(missing)};
+                                  }
+                                  // This object outlives the task (see the destructor).
+                                  emit Answered();
+                              }));
+}
+
+void MissingFileCheck::TakeAnswer() {
+    std::optional<Answer> answer;
+    {
+        const std::lock_guard<std::mutex> lock(handOff);
+        answer.swap(answer_);
+    }
+    if (answer && answer->generation == generation_) {
+        emit Checked(answer->missing);
+    }
 }
 
 void MissingFileCheck::WaitForDone() {

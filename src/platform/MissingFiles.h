@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,23 @@ public:
 signals:
     // The entries found missing, by text.
     void Checked(std::shared_ptr<const PathSet> missing);
+    // A check has put its answer down; queued to the window's thread, which takes it.
+    void Answered();
 
 private:
+    void TakeAnswer();
+
+    // A finished check's answer, handed over under the check thread's mutex (MissingFiles.cpp).
+    struct Answer {
+        int generation = 0;
+        std::shared_ptr<const PathSet> missing;
+    };
+
     PathStyle style_;
     QThreadPool pool_;
     std::shared_ptr<std::atomic<bool>> stop_;
     int generation_ = 0;
+    std::optional<Answer> answer_;
 };
 
 // Whether the entry names a local file that is not there or not readable.

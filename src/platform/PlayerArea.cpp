@@ -1,8 +1,8 @@
 #include "PlayerArea.h"
 
-#include <QAudio>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -10,6 +10,7 @@
 #include <QVideoWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace listora {
@@ -32,13 +33,14 @@ QString FormatPlayTime(qint64 milliseconds) {
 PlayerArea::PlayerArea(QWidget* parent)
     : QWidget(parent), video_(new QVideoWidget(this)), playPause_(new QToolButton(this)),
       stop_(new QToolButton(this)), seek_(new QSlider(Qt::Horizontal, this)),
-      elapsed_(new QLabel(this)), total_(new QLabel(this)),
+      elapsed_(new QLabel(this)), total_(new QLabel(this)), mute_(new QToolButton(this)),
       volume_(new QSlider(Qt::Horizontal, this)) {
     playPause_->setObjectName(QStringLiteral("playPauseButton"));
     stop_->setObjectName(QStringLiteral("stopButton"));
     seek_->setObjectName(QStringLiteral("seekSlider"));
     elapsed_->setObjectName(QStringLiteral("elapsedLabel"));
     total_->setObjectName(QStringLiteral("totalLabel"));
+    mute_->setObjectName(QStringLiteral("muteButton"));
     volume_->setObjectName(QStringLiteral("volumeSlider"));
 
     stop_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
@@ -56,6 +58,7 @@ PlayerArea::PlayerArea(QWidget* parent)
     bar->addWidget(elapsed_);
     bar->addWidget(seek_, 1);
     bar->addWidget(total_);
+    bar->addWidget(mute_);
     bar->addWidget(volume_);
 
     auto* layout = new QVBoxLayout(this);
@@ -69,17 +72,25 @@ PlayerArea::PlayerArea(QWidget* parent)
     // Clicks, keys and drags all pass through an action; value changes made by SetPosition
     // do not, so the player's own progress never echoes back as a seek.
     connect(seek_, &QSlider::actionTriggered, this, &PlayerArea::OnSeekAction);
-    connect(volume_, &QSlider::valueChanged, this, [this] { emit VolumeChanged(Volume()); });
+    connect(volume_, &QSlider::valueChanged, this,
+            [this](int value) { emit VolumeChanged(static_cast<double>(value) / kVolumeSteps); });
+    connect(mute_, &QToolButton::clicked, this, [this] { emit MuteRequested(!muted_); });
 
     Reset();
     SetLoaded(false);
+    SetMuted(false);
 }
 
-float PlayerArea::Volume() const {
-    // The slider moves in steps the ear hears as even; the audio output takes a linear gain.
-    const qreal perceived = static_cast<qreal>(volume_->value()) / kVolumeSteps;
-    return static_cast<float>(QAudio::convertVolume(perceived, QAudio::LogarithmicVolumeScale,
-                                                    QAudio::LinearVolumeScale));
+void PlayerArea::SetVolume(double level) {
+    const QSignalBlocker quiet(volume_);
+    volume_->setValue(static_cast<int>(std::lround(std::clamp(level, 0.0, 1.0) * kVolumeSteps)));
+}
+
+void PlayerArea::SetMuted(bool muted) {
+    muted_ = muted;
+    mute_->setIcon(
+        style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+    mute_->setToolTip(muted ? tr("Unmute") : tr("Mute"));
 }
 
 void PlayerArea::Reset() {

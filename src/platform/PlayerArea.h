@@ -14,8 +14,8 @@ namespace listora {
 QString FormatPlayTime(qint64 milliseconds);
 
 // The player's area: the video and a transport bar (play/pause, stop, seek bar with elapsed and
-// total time, volume). It only shows the state it is given and reports what the user asks for;
-// the player that owns it does the wiring.
+// total time, mute, volume). It only shows the state it is given and reports what the user asks
+// for; the player that owns it does the wiring.
 class PlayerArea final : public QWidget {
     Q_OBJECT
 
@@ -23,9 +23,6 @@ public:
     explicit PlayerArea(QWidget* parent = nullptr);
 
     QVideoWidget* VideoWidget() const { return video_; }
-
-    // 0.0 to 1.0, as the volume slider stands.
-    float Volume() const;
 
     // Back to a stopped, unseekable file at 0 of 0, as before a file starts loading.
     void Reset();
@@ -35,13 +32,18 @@ public:
     void SetSeekable(bool seekable);
     void SetDuration(qint64 milliseconds);
     void SetPosition(qint64 milliseconds);
+    // The volume level from 0 to 1 as the ear hears it, and muting; whatever set them, the
+    // controls show them without reporting a change.
+    void SetVolume(double level);
+    void SetMuted(bool muted);
 
 signals:
     void PlayRequested();
     void PauseRequested();
     void StopRequested();
     void SeekRequested(qint64 milliseconds);
-    void VolumeChanged(float volume);
+    void VolumeChanged(double level);
+    void MuteRequested(bool muted);
 
 private:
     void OnPlayPauseClicked();
@@ -53,11 +55,13 @@ private:
     QSlider* seek_;
     QLabel* elapsed_;
     QLabel* total_;
+    QToolButton* mute_;
     QSlider* volume_;
     qint64 position_ = 0;
     bool playing_ = false;
     bool seekable_ = false;
     bool loaded_ = false;
+    bool muted_ = false;
 };
 
 } // namespace listora

@@ -4,9 +4,12 @@
 #include "Paths.h"
 #include "PlayerArea.h"
 
+#include <QAudio>
 #include <QAudioOutput>
 #include <QUrl>
 #include <QVideoWidget>
+
+#include <algorithm>
 
 namespace listora {
 
@@ -44,40 +47,30 @@ QString BackendProblem(QMediaPlayer::Error error, const QString& text) {
 } // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
-    : MediaPlayer(parent), area_(new PlayerArea(qobject_cast<QWidget*>(parent))) {
+    : MediaPlayer(parent), area_(new PlayerArea(qobject_cast<QWidget*>(parent))),
+      idle_(std::make_unique<QMediaPlayer>()) {
+    idle_->setVideoOutput(area_->VideoWidget());
     connect(area_, &PlayerArea::PlayRequested, this, &QtMediaPlayer::Play);
-    connect(area_, &PlayerArea::PauseRequested, this, [this] {
-        if (player_) {
-            player_->pause();
-        }
-    });
-    connect(area_, &PlayerArea::StopRequested, this, [this] {
-        if (player_) {
-            player_->stop();
-        }
-    });
-    connect(area_, &PlayerArea::SeekRequested, this, [this](qint64 milliseconds) {
-        if (player_) {
-            player_->setPosition(milliseconds);
-        }
-    });
-    connect(area_, &PlayerArea::VolumeChanged, this, [this](float volume) {
-        if (player_) {
-            player_->audioOutput()->setVolume(volume);
-        }
-    });
+    connect(area_, &PlayerArea::PauseRequested, this, &QtMediaPlayer::Pause);
+    connect(area_, &PlayerArea::StopRequested, this, &QtMediaPlayer::Stop);
+    connect(area_, &PlayerArea::SeekRequested, this, &QtMediaPlayer::SetPosition);
+    connect(area_, &PlayerArea::VolumeChanged, this, &QtMediaPlayer::SetVolume);
+    connect(area_, &PlayerArea::MuteRequested, this, &QtMediaPlayer::SetMuted);
 }
 
 QtMediaPlayer::~QtMediaPlayer() {
     ReleasePlayer();
+    idle_->setVideoOutput(nullptr);
     delete area_;
 }
 
 void QtMediaPlayer::SetFileName(const std::string& fileName) {
     fileName_ = fileName;
+    restarted_ = false;
     ++load_;
     ReleasePlayer();
     readyState_ = kReadyUninitialized;
+    emit PlaybackChanged();
     if (fileName.empty()) {
         return;
     }
@@ -101,6 +94,7 @@ void QtMediaPlayer::SetFileName(const std::string& fileName) {
 
 void QtMediaPlayer::Play() {
     if (player_) {
+        playRequested_ = true;
         player_->play();
     }
 }
@@ -109,16 +103,95 @@ QWidget* QtMediaPlayer::View() {
     return area_;
 }
 
+MediaPlayer::State QtMediaPlayer::PlayState() const {
+    if (!player_) {
+        return State::Stopped;
+    }
+    switch (player_->playbackState()) {
+    case QMediaPlayer::PlayingState:
+        return State::Playing;
+    case QMediaPlayer::PausedState:
+        return State::Paused;
+    case QMediaPlayer::StoppedState:
+        break;
+    }
+    return State::Stopped;
+}
+
+void QtMediaPlayer::Pause() {
+    if (player_) {
+        playRequested_ = false;
+        player_->pause();
+    }
+}
+
+void QtMediaPlayer::Stop() {
+    if (player_) {
+        playRequested_ = false;
+        player_->stop();
+    }
+}
+
+int64_t QtMediaPlayer::Position() const {
+    return player_ ? player_->position() : 0;
+}
+
+int64_t QtMediaPlayer::Duration() const {
+    return player_ ? player_->duration() : 0;
+}
+
+bool QtMediaPlayer::IsSeekable() const {
+    return player_ && player_->isSeekable();
+}
+
+void QtMediaPlayer::SetPosition(int64_t milliseconds) {
+    if (!player_) {
+        return;
+    }
+    player_->setPosition(milliseconds);
+    emit Seeked(milliseconds);
+}
+
+void QtMediaPlayer::SetVolume(double level) {
+    volume_ = std::clamp(level, 0.0, 1.0);
+    ApplyVolume();
+}
+
+void QtMediaPlayer::SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyVolume();
+}
+
+void QtMediaPlayer::ApplyVolume() {
+    if (area_) {
+        area_->SetVolume(volume_);
+        area_->SetMuted(muted_);
+    }
+    if (player_) {
+        // The level moves in steps the ear hears as even; the audio output takes a linear gain.
+        QAudioOutput* audio = player_->audioOutput();
+        audio->setVolume(static_cast<float>(QAudio::convertVolume(
+            volume_, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale)));
+        audio->setMuted(muted_);
+    }
+    emit PlaybackChanged();
+}
+
 void QtMediaPlayer::Load(const QUrl& source) {
+    loaded_ = false;
+    playRequested_ = autoStart_;
     player_ = std::make_unique<QMediaPlayer>();
     auto* player = player_.get();
-    auto* audio = new QAudioOutput(player);
+    player->setAudioOutput(new QAudioOutput(player));
+    ApplyVolume();
     if (area_) {
-        audio->setVolume(area_->Volume());
+        idle_->setVideoOutput(nullptr);
         player->setVideoOutput(area_->VideoWidget());
         WireToArea(player);
     }
-    player->setAudioOutput(audio);
+    connect(player, &QMediaPlayer::playbackStateChanged, this, &MediaPlayer::PlaybackChanged);
+    connect(player, &QMediaPlayer::durationChanged, this, &MediaPlayer::PlaybackChanged);
+    connect(player, &QMediaPlayer::seekableChanged, this, &MediaPlayer::PlaybackChanged);
 
     // Queued, so that no event is raised inside the caller's step even when the backend
     // reports synchronously.
@@ -136,6 +209,9 @@ void QtMediaPlayer::Load(const QUrl& source) {
         [this, load](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::EndOfMedia) {
                 ReachEnd(load);
+            } else if (load == load_ && (status == QMediaPlayer::LoadedMedia ||
+                                         status == QMediaPlayer::BufferedMedia)) {
+                loaded_ = true;
             }
         },
         Qt::QueuedConnection);
@@ -174,6 +250,9 @@ void QtMediaPlayer::ReleasePlayer() {
     player->stop();
     player->setVideoOutput(nullptr);
     player->deleteLater();
+    if (area_) {
+        idle_->setVideoOutput(area_->VideoWidget());
+    }
 }
 
 void QtMediaPlayer::RaiseErrorLater(const QString& description) {
@@ -182,14 +261,31 @@ void QtMediaPlayer::RaiseErrorLater(const QString& description) {
         this, [this, load, description] { Fail(load, description); }, Qt::QueuedConnection);
 }
 
+bool QtMediaPlayer::RestartStream() {
+    if (!player_ || restarted_ || !loaded_ || !IsUrl(fileName_)) {
+        return false;
+    }
+    restarted_ = true;
+    const QUrl source = player_->source();
+    const bool play = playRequested_;
+    ++load_;
+    ReleasePlayer();
+    Load(source);
+    if (play) {
+        Play();
+    }
+    return true;
+}
+
 void QtMediaPlayer::Fail(std::uint64_t load, const QString& description) {
-    if (load != load_) {
+    if (load != load_ || RestartStream()) {
         return;
     }
     ++load_;
     ReleasePlayer();
     readyState_ = kReadyUninitialized;
     errorDescription_ = description.toStdString();
+    emit PlaybackChanged();
     emit Error();
 }
 

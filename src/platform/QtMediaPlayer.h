@@ -52,6 +52,18 @@ public:
 
     QWidget* View() override;
 
+    State PlayState() const override;
+    void Pause() override;
+    void Stop() override;
+    int64_t Position() const override;
+    int64_t Duration() const override;
+    bool IsSeekable() const override;
+    void SetPosition(int64_t milliseconds) override;
+    double Volume() const override { return volume_; }
+    void SetVolume(double level) override;
+    bool IsMuted() const override { return muted_; }
+    void SetMuted(bool muted) override;
+
 private:
     // A fresh backend player for source, wired to the player area.
     void Load(const QUrl& source);
@@ -60,14 +72,29 @@ private:
     void RaiseErrorLater(const QString& description);
     void Fail(std::uint64_t load, const QString& description);
     void ReachEnd(std::uint64_t load);
+    // A stream from a server that cannot seek fails when the backend seeks in it, as it does
+    // when the video area gets its window surface; the backend may still call it seekable. So
+    // a stream that had loaded and then failed starts again from its beginning, once for each
+    // file named. False when the failure is of another kind.
+    bool RestartStream();
+    void ApplyVolume();
 
     QPointer<PlayerArea> area_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<LocalFileSource> source_; // the local file the backend reads, if any
+    // Holds the video area whenever no file is loaded. A backend player that lets go of the
+    // area leaves its video sink half set up (after a failed file, in READY), and GStreamer
+    // complains when the area is destroyed; in an idle player with no source it rests stopped.
+    std::unique_ptr<QMediaPlayer> idle_;
     std::string fileName_;
     std::string errorDescription_;
     int readyState_ = 0;
     bool autoStart_ = true;
+    bool loaded_ = false;        // the backend loaded the current file
+    bool playRequested_ = false; // the current file should be playing
+    bool restarted_ = false;     // the current file's stream was started again once
+    double volume_ = 1.0;
+    bool muted_ = false;
     // Numbers each load; a load that failed is numbered out so its later events are dropped.
     std::uint64_t load_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "SettingsStore.h"
 
+#include "RuntimeError.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
 namespace listora {
@@ -10,17 +13,17 @@ QString Key(const std::string& key) {
     return QStringLiteral("Settings/") + QString::fromStdString(key);
 }
 
-// The user's settings file (returned in place: a QSettings cannot be copied or moved).
-QSettings Open() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ombri"),
-                     QStringLiteral("Listora"));
-}
-
 } // namespace
 
+// One object for the run, so that what was set is written, and its failure seen, at Save.
+QtSettingsStore::QtSettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                            QStringLiteral("Ombri"), QStringLiteral("Listora"))) {}
+
+QtSettingsStore::~QtSettingsStore() = default;
+
 std::string QtSettingsStore::Get(const std::string& key, const std::string& defaultValue) {
-    QSettings settings = Open();
-    const QVariant value = settings.value(Key(key));
+    const QVariant value = settings_->value(Key(key));
     if (!value.isValid()) {
         return defaultValue;
     }
@@ -28,12 +31,24 @@ std::string QtSettingsStore::Get(const std::string& key, const std::string& defa
 }
 
 void QtSettingsStore::Set(const std::string& key, const std::string& value) {
-    QSettings settings = Open();
-    settings.setValue(Key(key), QString::fromStdString(value));
+    settings_->setValue(Key(key), QString::fromStdString(value));
 }
 
 std::string QtSettingsStore::Location() const {
-    return Open().fileName().toStdString();
+    return settings_->fileName().toStdString();
+}
+
+void QtSettingsStore::Save() {
+    settings_->sync();
+    if (settings_->status() != QSettings::AccessError) {
+        return;
+    }
+    const QFileInfo file(settings_->fileName());
+    throw RuntimeError(ErrorNumber::PathFileAccessError,
+                       "Path/File access error: the settings cannot be saved in \"" +
+                           file.filePath().toStdString() + "\"; the file or its folder \"" +
+                           file.path().toStdString() +
+                           "\" may not be written, so the settings of this session are lost");
 }
 
 } // namespace listora

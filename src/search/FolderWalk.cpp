@@ -1,9 +1,11 @@
 #include "FolderWalk.h"
 
 #include "DirectoryReader.h"
+#include "RuntimeError.h"
 #include "Wildcard.h"
 
 #include <deque>
+#include <optional>
 
 namespace listora {
 
@@ -14,9 +16,9 @@ bool IsHidden(std::string_view name) {
 }
 
 // Reads a folder once: reports its matching files, and queues its sub folders when asked to.
-void SearchFolder(const std::string& folder, const WildcardPattern& pattern, char separator,
-                  FolderWalkHooks& hooks, std::deque<std::string>* queue) {
-    DirectoryReader reader(folder);
+void SearchFolder(DirectoryReader& reader, const std::string& folder,
+                  const WildcardPattern& pattern, char separator, FolderWalkHooks& hooks,
+                  std::deque<std::string>* queue) {
     std::string path = folder;
     std::string_view name;
     EntryKind kind;
@@ -45,13 +47,32 @@ void SearchFolder(const std::string& folder, const WildcardPattern& pattern, cha
     }
 }
 
+// A queued sub folder the user may not open is skipped; every other failure ends the walk.
+void SearchSubFolder(const std::string& folder, const WildcardPattern& pattern, char separator,
+                     FolderWalkHooks& hooks, std::deque<std::string>& queue) {
+    std::optional<DirectoryReader> reader;
+    try {
+        reader.emplace(folder);
+    } catch (const RuntimeError& e) {
+        if (e.Number() != ErrorNumber::PermissionDenied) {
+            throw;
+        }
+        hooks.FolderSkipped(folder);
+        return;
+    }
+    SearchFolder(*reader, folder, pattern, separator, hooks, &queue);
+}
+
 } // namespace
 
 void WalkFolders(const std::string& startingDir, const WildcardPattern& pattern, bool subFolders,
                  char separator, FolderWalkHooks& hooks) {
     std::deque<std::string> queue;
     hooks.CurrentFolder(startingDir);
-    SearchFolder(startingDir, pattern, separator, hooks, subFolders ? &queue : nullptr);
+    {
+        DirectoryReader start(startingDir);
+        SearchFolder(start, startingDir, pattern, separator, hooks, subFolders ? &queue : nullptr);
+    }
     if (subFolders) {
         if (hooks.LetEventsRun()) {
             return;
@@ -60,7 +81,7 @@ void WalkFolders(const std::string& startingDir, const WildcardPattern& pattern,
             const std::string folder = std::move(queue.front());
             queue.pop_front();
             hooks.CurrentFolder(folder);
-            SearchFolder(folder, pattern, separator, hooks, &queue);
+            SearchSubFolder(folder, pattern, separator, hooks, queue);
             if (hooks.LetEventsRun()) {
                 return;
             }

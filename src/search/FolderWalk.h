@@ -18,6 +18,8 @@ public:
     virtual void FileFound(const std::string& path) = 0;
     // Pending window events may run now; returns true when the walk should stop.
     virtual bool LetEventsRun() = 0;
+    // A sub folder the user may not read: the walk leaves it out and goes on.
+    virtual void FolderSkipped(const std::string& folder) = 0;
 };
 
 // Breadth-first search for files whose names match the pattern, starting at startingDir, which
@@ -28,8 +30,10 @@ public:
 //
 // With subFolders, events may run once after the start folder and once after each queued
 // folder's files; a stop request there ends the walk at once. Without it only the start folder
-// is read and events never run. A folder that cannot be read ends the walk with a RuntimeError
-// naming it; what was found before stays reported.
+// is read and events never run. A sub folder the user may not read is reported to FolderSkipped
+// and left out, so one locked folder does not hide the rest of the tree. Any other folder that
+// cannot be read (the start folder, one that vanished) ends the walk with a RuntimeError naming
+// it; what was found before stays reported.
 void WalkFolders(const std::string& startingDir, const WildcardPattern& pattern, bool subFolders,
                  char separator, FolderWalkHooks& hooks);
 

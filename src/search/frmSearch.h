@@ -5,6 +5,7 @@
 #include "MainWindowLink.h"
 #include "MessageBox.h"
 #include "Paths.h"
+#include "SkippedFolders.h"
 #include "Volumes.h"
 
 #include <QDialog>
@@ -97,6 +98,7 @@ private:
     void CurrentFolder(const std::string& folder) override;
     void FileFound(const std::string& path) override;
     bool LetEventsRun() override;
+    void FolderSkipped(const std::string& folder) override;
     void ShowWalkFolder();
 
     MainWindowLink& main_;
@@ -107,10 +109,12 @@ private:
     bool loaded_ = false;
 
     // The walk in progress: whether one runs, what it found since the result list was last
-    // brought up to date, the folder it is in, and when pending events may run next.
+    // brought up to date, the folder it is in, the folders it had to leave out, and when pending
+    // events may run next.
     bool walking_ = false;
     std::vector<std::string> found_;
     std::string walkFolder_;
+    SkippedFolders skipped_;
     FolderWalkPace pace_;
 };
 

@@ -54,13 +54,13 @@ void frmSearch::cmdSearch_Click() {
     const int found = lstResult->Count();
     cmdAddAll->setEnabled(found > 0);
     cmdAddSelected->setEnabled(found > 0);
-    if (found > 0) {
-        boxes_->Show(QStringLiteral("Found %1 files matching your search criteria.").arg(found),
-                     kResultsTitle, MsgButtons::Ok, MsgIcon::Information);
-    } else {
-        boxes_->Show(QStringLiteral("Your search returned no results."), kResultsTitle,
-                     MsgButtons::Ok, MsgIcon::Information);
+    QString result =
+        found > 0 ? QStringLiteral("Found %1 files matching your search criteria.").arg(found)
+                  : QStringLiteral("Your search returned no results.");
+    if (skipped_.Count() > 0) {
+        result += QStringLiteral("\n\n") + skipped_.Note();
     }
+    boxes_->Show(result, kResultsTitle, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void frmSearch::SearchDir(std::string strStartingDir, const std::string& strFileName,
@@ -69,6 +69,7 @@ void frmSearch::SearchDir(std::string strStartingDir, const std::string& strFile
     lstResult->Clear();
     found_.clear();
     walkFolder_.clear();
+    skipped_.Clear();
     try {
         if (strStartingDir.empty()) {
             throw RuntimeError(ErrorNumber::InvalidProcedureCall,
@@ -122,6 +123,10 @@ bool frmSearch::LetEventsRun() {
         pace_.Ran();
     }
     return boolStop;
+}
+
+void frmSearch::FolderSkipped(const std::string& folder) {
+    skipped_.Add(folder);
 }
 
 void frmSearch::cmdAddAll_Click() {

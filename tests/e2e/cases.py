@@ -163,8 +163,9 @@ def saved_forms(a, b):
 
 
 def case_save_same_bytes(session):
-    # Ctrl+S rewrites the opened file from the list: junk written over it after the open is
-    # replaced by exactly the bytes that were read.
+    # Ctrl+S rewrites the opened file from the list: junk written over it by another program
+    # after the open is replaced, once the user says Yes to overwriting it, by exactly the bytes
+    # that were read.
     a, b = session.work / "a.wav", session.work / "b.wav"
     write_wav(a)
     write_wav(b)
@@ -177,6 +178,7 @@ def case_save_same_bytes(session):
         app.wait_title(main, "Listora [a.wav]")
         playlist.write_bytes(b"junk\r\n")
         app.key(main, "ctrl+s")
+        app.answer_box(APP_TITLE, "y")
         try:
             wait_until(f"{playlist.name} to be saved", lambda: playlist.read_bytes() == original)
         except HarnessError as error:
@@ -280,11 +282,13 @@ def case_move_and_save(session):
 
 def case_clear_undo_save(session):
     # Ctrl+C clears the list; Ctrl+Z brings every entry back, back at the state opened, so the
-    # document is unchanged; Ctrl+S writes the entries over a file that changed meanwhile.
+    # document is unchanged; Ctrl+S writes the entries over a file that another program changed
+    # meanwhile, once the user says Yes to overwriting it.
     a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
     playlist, original, app, main = open_m3u(session, [a, b, c])
     playlist.write_bytes(b"overwritten\r\n")
     app.key(main, "ctrl+c", "ctrl+z", "ctrl+s")
+    app.answer_box(APP_TITLE, "y")
     wait_bytes(playlist, original, "the cleared entries saved after the undo")
     check(not app.windows(APP_TITLE), "the save refused the list as empty")
     app.close_window(main)
@@ -440,7 +444,8 @@ def case_settings_restore(session):
 def case_bad_settings_and_files(session):
     # Settings no window could use: a size of 2147483647 twips, a place far off the 1280 x 1024
     # screen and a play mode that is no number. The box names the setting and its file, the
-    # window comes up on screen with its title bar, and the close writes what it really had.
+    # window comes up on screen with its title bar, and the close writes what it really had of
+    # the settings it read, keeping the text of the one it could not.
     session.settings_path.parent.mkdir(parents=True, exist_ok=True)
     session.settings_path.write_text(
         "[Settings]\nVisible=False\nWidth=2147483647\nHeight=2147483647\nTop=32000\n"
@@ -453,12 +458,13 @@ def case_bad_settings_and_files(session):
                        lambda rect: rect[0] >= 0 and rect[1] >= 0 and rect[0] + rect[2] <= 1280
                        and rect[1] + rect[3] <= 1024 and rect[3] > 100)
     stored, _ = close_and_read_settings(session, app, main)
-    check(stored["LoopMode"] == "0", f'LoopMode={stored["LoopMode"]!r} after the close')
-    app = session.start()
-    main = app.wait_main_window()
-    check(not app.windows(APP_TITLE), "the settings box came back at the second start")
-    app.close_window(main)
-    expect_exit_without_prompt(app)
+    # The play mode was never changed: its unreadable text stays for the user to mend, while the
+    # size read before it is written back as the window really had it.
+    check(stored["LoopMode"] == "abc", f'LoopMode={stored["LoopMode"]!r} after the close')
+    check(stored["Width"] != "2147483647", "the width was not written back as the window had it")
+    # The user mends it; the runs below start without the box.
+    session.settings_path.write_text(
+        session.settings_path.read_text().replace("LoopMode=abc", "LoopMode=0"))
 
     # A pipe named like a playlist is refused at once instead of waiting for a writer.
     pipe = session.work / "x.m3u"
@@ -470,6 +476,129 @@ def case_bad_settings_and_files(session):
     failure = app.wait_window(APP_TITLE, exclude=(box,))
     app.key(failure, "Return")
     app.wait_main_window()
+
+
+def playerctl(session, *args):
+    """Runs playerctl on the listora player; returns its output without the line end."""
+    return session.run(["playerctl", "--player=listora", *args]).strip()
+
+
+def wait_playerctl(session, what, args, predicate):
+    seen = []
+
+    def answered():
+        seen.append(session.run(["playerctl", "--player=listora", *args], check=False).strip())
+        return predicate(seen[-1])
+    try:
+        wait_until(what, answered)
+    except HarnessError as error:
+        raise HarnessError(f"{error}; playerctl {' '.join(args)} said {seen[-1]!r}") from None
+
+
+def case_mpris_playerctl(session):
+    # The desktop's media controls, as playerctl: the title of the playing file, Next, Pause and
+    # a position, each seen in the window or read back.
+    first, second = long_wavs(session, "first song.wav", "second song.wav")
+    _, _, app, main = open_m3u(session, [first, second])
+    wait_playerctl(session, "the first entry's title", ["metadata", "xesam:title"],
+                   lambda out: out == "first song")
+    metadata = playerctl(session, "metadata")
+    check("xesam:url" in metadata and "first%20song.wav" in metadata,
+          f"metadata lacks the file's address: {metadata!r}")
+    check(playerctl(session, "status") == "Playing", "the opened entry is not playing")
+
+    playerctl(session, "next")
+    app.wait_title(main, "Listora [second song.wav]")
+    wait_playerctl(session, "the next entry's title", ["metadata", "xesam:title"],
+                   lambda out: out == "second song")
+
+    playerctl(session, "pause")
+    wait_playerctl(session, "Paused", ["status"], lambda out: out == "Paused")
+    playerctl(session, "play")
+    wait_playerctl(session, "Playing", ["status"], lambda out: out == "Playing")
+
+    playerctl(session, "position", "5")
+    wait_playerctl(session, "the position at 5 s", ["position"],
+                   lambda out: 5.0 <= float(out or 0) < 9.0)
+
+    playerctl(session, "loop", "Track")
+    wait_playerctl(session, "the single mode", ["loop"], lambda out: out == "Track")
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+    settings = session.settings()
+    check(settings.get("LoopMode") == "20", f"LoopMode saved as {settings.get('LoopMode')!r}")
+
+
+def case_mpris_quit_asks(session):
+    # Quit from the bus closes the window as its Close does: a changed playlist asks first.
+    a, b = long_wavs(session, "a.wav", "b.wav")
+    _, _, app, main = open_m3u(session, [a, b])
+    wait_playerctl(session, "the player on the bus", ["status"], lambda out: out == "Playing")
+    app.key(main, "alt+m", "ctrl+d")
+    session.run(["dbus-send", "--session", "--type=method_call",
+                 "--dest=org.mpris.MediaPlayer2.listora", "/org/mpris/MediaPlayer2",
+                 "org.mpris.MediaPlayer2.Quit"])
+    app.answer_box("Save?", "n")
+    code = app.wait_exit()
+    check(code == 0, f"listora ended with code {code} after Quit")
+
+
+def case_media_keys(session):
+    # The keyboard's media keys reach the focused window without any bus.
+    a, b, c = long_wavs(session, "a.wav", "b.wav", "c.wav")
+    _, _, app, main = open_m3u(session, [a, b, c])
+    app.key(main, "XF86AudioNext")
+    app.wait_title(main, "Listora [b.wav]")
+    app.key(main, "ctrl+shift+Right")
+    app.wait_title(main, "Listora [c.wav]")
+    app.key(main, "XF86AudioPrev")
+    app.wait_title(main, "Listora [b.wav]")
+
+
+def case_bad_file_then_close(session):
+    # A file the player cannot decode, then the program's close: GStreamer has nothing to say
+    # about the video output the failed file left behind, with the player shown or hidden.
+    bad = session.work / "bad.mp3"
+    bad.write_bytes(b"this is not audio\n" * 50)
+    playlist = session.work / "list.m3u"
+    playlist.write_bytes(f"{bad}\n".encode())
+    for keys in ((), ("ctrl+v",)):
+        app = session.start(playlist)
+        app.answer_box("Play Error", "Return")
+        main = app.wait_main_window()
+        if keys:
+            app.key(main, *keys)
+        app.close_window(main)
+        expect_exit_without_prompt(app)
+        check("CRITICAL" not in app.log(), f"listora's close was not quiet: {app.log()!r}")
+
+
+def case_stream_without_ranges(session):
+    # Files from a web server that cannot seek play to their end, with the player view hidden
+    # and shown: in Loop the second entry follows the first, and no error is shown.
+    for name in ("a.wav", "b.wav"):
+        write_wav(session.work / name, seconds=2)
+    address = session.serve(session.work)
+    playlist = session.work / "streams.m3u"
+    playlist.write_bytes(f"{address}a.wav\n{address}b.wav\n".encode())
+    for visible in ("False", "True"):
+        session.settings_path.parent.mkdir(parents=True, exist_ok=True)
+        session.settings_path.write_text(f"[Settings]\nVisible={visible}\nLoopMode=0\n")
+        app = session.start(playlist)
+        main = app.wait_main_window()
+        app.wait_title(main, "Listora [a.wav]")
+        app.wait_title(main, "Listora [b.wav]")
+        check(not app.windows("Play Error"), f"a Play Error with Visible={visible}")
+        app.close_window(main)
+        expect_exit_without_prompt(app)
+
+
+def case_quiet_without_bus(session):
+    # With no session bus the program runs as before and says nothing about it.
+    _, _, app, main = open_m3u(session, long_wavs(session, "a.wav"))
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+    check("bus" not in app.log().lower(), f"listora wrote about the bus: {app.log()!r}")
 
 
 def case_about_takes_on_top(session):
@@ -604,6 +733,8 @@ def case_view_keeps_place(session):
 
 
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}
+# The cases that run on the session bus of dbus-run-session.
+BUS_CASES = {"mpris_playerctl", "mpris_quit_asks"}
 
 
 def main():
@@ -613,7 +744,8 @@ def main():
     parser.add_argument("--artifacts")
     args = parser.parse_args()
     try:
-        with Session(args.listora, args.artifacts, args.case) as session:
+        with Session(args.listora, args.artifacts, args.case,
+                     bus=args.case in BUS_CASES) as session:
             CASES[args.case](session)
     except HarnessError as error:
         print(f"FAIL {args.case}: {error}")

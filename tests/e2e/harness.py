@@ -12,6 +12,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import wave
@@ -57,11 +58,19 @@ def write_wav(path, seconds=1.0, rate=8000):
         out.writeframes(samples)
 
 
-class Session:
-    """One private X display with openbox; use as a context manager."""
+# The first line of an AddressSanitizer, LeakSanitizer, ThreadSanitizer or UBSan report.
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer|"
+                              r"\.\w+:\d+:\d+: runtime error: ")
 
-    def __init__(self, listora, artifacts=None, name="e2e"):
+
+class Session:
+    """One private X display with openbox; use as a context manager. With bus, the programs it
+    starts share the session bus this process runs on (dbus-run-session); without, they have
+    none."""
+
+    def __init__(self, listora, artifacts=None, name="e2e", bus=False):
         self.listora = str(Path(listora).resolve())
+        self.bus = bus
         self.artifacts = Path(artifacts) if artifacts else None
         self.name = name
         self.root = Path(tempfile.mkdtemp(prefix=f"listora-{name}-"))
@@ -85,8 +94,26 @@ class Session:
     def __exit__(self, kind, value, traceback):
         if kind is not None and not issubclass(kind, KeyboardInterrupt):
             self._report_failure()
+        reports = self._sanitizer_reports() if kind is None else []
         self.close()
+        if reports:
+            raise HarnessError("a sanitizer reported an error in listora:\n" + "\n".join(reports))
         return False
+
+    def _sanitizer_reports(self):
+        """The sanitizer reports in the program's logs, each with the lines that follow it, in
+        a build with sanitizers; a program that reports must fail its case even when the case
+        ends it with SIGKILL."""
+        reports = []
+        for path in self._logs:
+            if not path.name.startswith("listora-") or not path.exists():
+                continue
+            lines = path.read_text(errors="replace").splitlines()
+            for index, line in enumerate(lines):
+                if SANITIZER_REPORT.search(line):
+                    reports.append(f"--- {path.name} ---\n" + "\n".join(lines[index:index + 30]))
+                    break
+        return reports
 
     def _prepare_env(self):
         home = self.root / "home"
@@ -94,9 +121,12 @@ class Session:
         for folder in (home, runtime, self.work, self.root / "config", self.root / "cache"):
             folder.mkdir(parents=True)
         runtime.chmod(0o700)
-        env = {key: value for key, value in os.environ.items()
-               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER",
-                              "DBUS_SESSION_BUS_ADDRESS")}
+        if self.bus and "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            raise HarnessError("no session bus: run this case under dbus-run-session")
+        dropped = {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"}
+        if not self.bus:
+            dropped.add("DBUS_SESSION_BUS_ADDRESS")
+        env = {key: value for key, value in os.environ.items() if key not in dropped}
         env.update({
             "HOME": str(home),
             "XDG_RUNTIME_DIR": str(runtime),
@@ -106,6 +136,13 @@ class Session:
             "GST_PLUGIN_FEATURE_RANK": "fakeaudiosink:MAX",
             "LC_ALL": "C.UTF-8",
         })
+        if "ASAN_OPTIONS" in env:
+            # Under the X server the program loads the GL, X and D-Bus stacks, which keep
+            # allocations until exit and partly unload before LeakSanitizer looks, so that no
+            # suppression can name them: the whole program runs without leak detection, and
+            # every other AddressSanitizer and UBSan report still fails its case. The unit and
+            # window tests keep leak detection.
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.env = env
 
     def _log(self, name):
@@ -185,6 +222,20 @@ class Session:
             if "X Error" not in result.stderr:
                 return [int(line) for line in result.stdout.split()]
         raise HarnessError(f"xdotool search {' '.join(criteria)} kept failing: {result.stderr}")
+
+    def serve(self, folder):
+        """Serves folder over HTTP on 127.0.0.1 as python's http.server does, without range
+        requests; returns the address of the folder ("http://127.0.0.1:PORT/")."""
+        server = self._spawn([sys.executable, "-m", "http.server", "0", "--bind", "127.0.0.1",
+                              "--directory", str(folder)], "http")
+        log = self._logs[-1]
+
+        def port():
+            if server.poll() is not None:
+                raise HarnessError("the HTTP server ended at start")
+            found = re.search(r"port (\d+)", log.read_text(errors="replace"))
+            return found.group(1) if found else None
+        return f"http://127.0.0.1:{wait_until('the HTTP server to listen', port)}/"
 
     def start(self, *args):
         """Starts listora with the given command-line arguments."""
@@ -421,6 +472,11 @@ class App:
         is gone has none."""
         out = self.session.run(["xprop", "-id", str(window), "_NET_WM_STATE"], check=False)
         return set(re.findall(r"_NET_WM_STATE_\w+", out))
+
+    def log(self):
+        """What the program wrote on stdout and stderr so far."""
+        index = self.session.apps.index(self)
+        return (self.session.root / f"listora-{index}.log").read_text(errors="replace")
 
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         try:

@@ -1,11 +1,11 @@
 // The editor with no window: what it would show goes to a recording view.
 #include "PlaylistEditor.h"
 #include "EditHistory.h"
-#include "EditorView.h"
 #include "EntryText.h"
 #include "FakeBoxes.h"
 #include "FakeDialog.h"
 #include "FakePlayer.h"
+#include "RecordingView.h"
 #include "TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -17,36 +17,6 @@ using namespace listora;
 using namespace listora::test;
 
 namespace {
-
-class RecordingView final : public EditorView {
-public:
-    std::shared_ptr<void> HoldRefresh() override {
-        ++held;
-        return std::make_shared<Release>(*this);
-    }
-    void ShowFileName(const std::string& text) override { fileName = text; }
-    void ShowTitle(const std::string& text) override { title = text; }
-    void Reveal(int row) override { revealed.push_back(row); }
-    void PlayingMayHaveChanged() override { ++playingChecks; }
-    void CheckMissingFiles() override { ++missingChecks; }
-
-    int held = 0;
-    int released = 0;
-    std::string fileName;
-    std::string title;
-    std::vector<int> revealed;
-    int playingChecks = 0;
-    int missingChecks = 0;
-
-private:
-    struct Release {
-        explicit Release(RecordingView& v) : view(v) {}
-        Release(const Release&) = delete;
-        Release& operator=(const Release&) = delete;
-        ~Release() { ++view.released; }
-        RecordingView& view;
-    };
-};
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -15,8 +15,8 @@ namespace {
 // Five songs: tags for most, a playlist title on one, nothing at all on the last.
 struct Songs {
     Songs() {
-        const auto tag = [](const char* path, MediaTags tags) {
-            return TagResult{path, {1, 1}, true, std::move(tags)};
+        const auto tag = [](const char* path, MediaTags fileTags) {
+            return TagResult{path, {1, 1}, true, std::move(fileTags)};
         };
         tags.Take({tag("/m/1.mp3", {"delta", "Beta", "Zed", 2, 300000}),
                    tag("/m/2.mp3", {"Alpha", "beta", "Abc", 1, 90000}),

@@ -53,9 +53,11 @@ TEST(FormatRegistry, TheWindowsStyleKeepsTheProgramsOwnDialogFilters) {
 }
 
 TEST(FormatRegistry, TheDesktopFileListsEveryMimeType) {
-    EXPECT_EQ(MimeTypeList(), "audio/x-mpegurl;audio/mpegurl;application/vnd.apple.mpegurl;"
-                              "audio/x-scpls;audio/x-ms-asx;video/x-ms-asf;video/x-ms-asx;"
-                              "application/xspf+xml;");
+    EXPECT_EQ(AllMimeTypes(),
+              (std::vector<std::string_view>{"audio/x-mpegurl", "audio/mpegurl",
+                                             "application/vnd.apple.mpegurl", "audio/x-scpls",
+                                             "audio/x-ms-asx", "video/x-ms-asf", "video/x-ms-asx",
+                                             "application/xspf+xml"}));
 }
 
 TEST(FormatRegistry, AnEndingNoFormatHasFailsToNameTheOnesThatDo) {

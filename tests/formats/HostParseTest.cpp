@@ -294,3 +294,23 @@ TEST(HostRoundTrip, AcrossTheFourFormatsNothingTheyHoldIsLost) {
               "#EXTM3U\n#EXTINF:-1,One & Two\na b.mp3\n#EXTINF:-1,<Three>\n"
               "sub/caf\xC3\xA9.ogg\n../up/c.mp3\nhttp://host.example/s?x=1&y=2\n");
 }
+
+TEST(HostWriteTest, ARelativeNameThatAReaderWouldTakeOtherwiseKeepsItsFolder) {
+    // "#1 hit.mp3" written bare would be an M3U comment, " intro.mp3" would lose its blank,
+    // "C:x.mp3" and "a\\b.mp3" would be kept as another system's paths.
+    const std::string m3u = "Album/x.mp3\n./#1 hit.mp3\n./ intro.mp3\n./C:x.mp3\n./a\\b.mp3\n";
+    const std::vector<std::string> entries{"/lists/Album/x.mp3", "/lists/#1 hit.mp3",
+                                           "/lists/ intro.mp3", "/lists/C:x.mp3",
+                                           "/lists/a\\b.mp3"};
+    for (const PlaylistFormat* format : {&kM3u, &kPls, &kAsx, &kXspf}) {
+        SCOPED_TRACE(std::string(format->Name()));
+        ParsedPlaylist read = ParsePlaylist(m3u, kM3u, P, "/lists/");
+        ASSERT_EQ(read.entries, entries);
+        PlaylistForm form = read.form;
+        form.keepWritten = false; // written in the writer's own relative form
+        EntryList list;
+        AppendParsed(list, std::move(read));
+        const std::string written = RenderPlaylist(list, *format, P, form, "/lists/");
+        EXPECT_EQ(ParsePlaylist(written, *format, P, "/lists/").entries, entries) << written;
+    }
+}

@@ -228,7 +228,7 @@ TEST(ParseAsx, TheFirstEqualsSignMayStandAtPosition32764AtMost) {
         EXPECT_EQ(ParsePlaylist(line(32759), kAsx, style).entries, std::vector<std::string>{entry});
         EXPECT_EQ(FailureNumber(line(32760), kAsx, style), ErrorNumber::Overflow);
         // A long reference line whose equals sign comes early is fine.
-        const std::string longEntry = entry + std::string(40000, 'y');
+        const std::string longEntry = entry + std::string(30000, 'y');
         EXPECT_EQ(ParsePlaylist("<Ref href = \"" + longEntry + "\"/>", kAsx, style).entries,
                   std::vector<std::string>{longEntry});
     }

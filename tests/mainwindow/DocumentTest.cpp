@@ -11,8 +11,12 @@
 #include <QTest>
 #include <QUrl>
 
+#include <ctime>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace listora;
 using namespace listora::test;
@@ -227,7 +231,11 @@ TEST_F(DocumentTest, SaveWritesToThePathInTheBoxEvenAfterALaterFailedOpen) {
     dialog->answers = {dir + "missing.m3u"};
     window->Editor().MenuFileOpen();
     WriteBytes(listA, "overwritten");
+    boxes->shown.clear();
+    boxes->answers = {MsgAnswer::Yes}; // to overwriting another program's change
     EXPECT_TRUE(window->Editor().FileSave());
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_TRUE(boxes->shown[0].text.startsWith("The playlist was changed by another program"));
     EXPECT_EQ(ReadBytes(listA), "/music/a1.mp3\r\n/music/a2.mp3\r\n");
     EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
 }
@@ -357,8 +365,8 @@ TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
     const auto drop = [&](QMimeData* data) {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window->txtFileName, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->txtFileName, &drop);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->txtFileName, &dropped);
     };
     QMimeData text;
     text.setText(QString::fromStdString(listA));
@@ -477,4 +485,100 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
                               "CashedInfo=1\r\nVersion=2\r\n");
     EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(boxes->shown.size(), 1U);
+}
+
+TEST_F(DocumentTest, AnEntryTooLongToKeepIsNamedInTheQuestionBeforeItIsLost) {
+    const std::string m3u = dir + "long.m3u";
+    const std::string tooLong = "/music/" + std::string(32 * 1024, 'x') + ".mp3";
+    WriteBytes(m3u, "/music/a.mp3\n" + tooLong + "\n/music/b.mp3\n");
+    window->Load(m3u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a.mp3", "/music/b.mp3"}));
+    window->Editor().doc.boolChanged = true;
+
+    boxes->answers = {MsgAnswer::No};
+    EXPECT_FALSE(window->Editor().FileSave());
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_EQ(boxes->shown[0].text,
+              "1 line of this playlist that Listora does not keep will be lost. Save anyway?\n\n"
+              "One of them is an entry longer than 32 KiB, which Listora does not take: "
+              "\"/music/" +
+                  QString(53, 'x') + QChar(0x2026) + "\"");
+}
+
+TEST_F(DocumentTest, ASaveOverAPlaylistAnotherProgramChangedAsksFirst) {
+    const std::string m3u = dir + "shared.m3u";
+    const std::string ours = "/music/b.mp3\n/music/a.mp3\n";
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"rewritten in place, longer", [&] { WriteBytes(m3u, "/music/a.mp3\n/music/c.mp3\n"); }},
+        {"same size, later time",
+         [&] {
+             WriteBytes(m3u, "/music/x.mp3\n/music/y.mp3\n");
+             const timespec later[2] = {{0, UTIME_OMIT}, {time(nullptr) + 5, 0}};
+             ASSERT_EQ(utimensat(AT_FDCWD, m3u.c_str(), later, 0), 0);
+         }},
+        {"replaced by another file", [&] {
+             WriteBytes(dir + "other.tmp", "/music/a.mp3\n");
+             ASSERT_EQ(rename((dir + "other.tmp").c_str(), m3u.c_str()), 0);
+         }}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        WriteBytes(m3u, "/music/a.mp3\n/music/b.mp3\n");
+        window->Load(m3u);
+        window->Editor().SortSongs_Descending();
+        change.make();
+        const std::string theirs = ReadBytes(m3u);
+
+        boxes->shown.clear();
+        boxes->answers = {MsgAnswer::No};
+        EXPECT_FALSE(window->Editor().FileSave());
+        ASSERT_EQ(boxes->shown.size(), 1U);
+        EXPECT_EQ(boxes->shown[0].text, "The playlist was changed by another program since it "
+                                        "was opened. Overwrite it?");
+        EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(ReadBytes(m3u), theirs);
+        EXPECT_TRUE(window->Editor().doc.boolChanged);
+
+        boxes->answers = {MsgAnswer::Yes};
+        EXPECT_TRUE(window->Editor().FileSave());
+        EXPECT_EQ(ReadBytes(m3u), ours);
+        // Saved: the file is ours again, and the next save asks nothing.
+        boxes->shown.clear();
+        window->Editor().doc.boolChanged = true;
+        EXPECT_TRUE(window->Editor().FileSave());
+        EXPECT_TRUE(boxes->shown.empty());
+        window->Editor().doc.boolChanged = false;
+    }
+}
+
+TEST_F(DocumentTest, OpeningAPlaylistWhoseSaveWasInterruptedOffersItsPreviousContents) {
+    const std::string m3u = dir + "interrupted.m3u";
+    const std::string backup = dir + ".interrupted.m3u.listora-backup";
+    for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+        SCOPED_TRACE(answer == MsgAnswer::Yes ? "restored" : "dropped");
+        WriteBytes(m3u, "/music/half.mp3\n");
+        WriteBytes(backup, "/music/old-a.mp3\n/music/old-b.mp3\n");
+        boxes->shown.clear();
+        boxes->answers = {answer};
+        window->Load(m3u);
+        ASSERT_EQ(boxes->shown.size(), 1U);
+        EXPECT_EQ(boxes->shown[0].text,
+                  QString::fromStdString("A save of this playlist was interrupted. Its contents "
+                                         "before that save are kept in \"" +
+                                         backup + "\". Restore them?"));
+        EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(backup)));
+        if (answer == MsgAnswer::Yes) {
+            EXPECT_EQ(ReadBytes(m3u), "/music/old-a.mp3\n/music/old-b.mp3\n");
+            EXPECT_EQ(Entries(),
+                      (std::vector<std::string>{"/music/old-a.mp3", "/music/old-b.mp3"}));
+        } else {
+            EXPECT_EQ(ReadBytes(m3u), "/music/half.mp3\n");
+            EXPECT_EQ(Entries(), std::vector<std::string>{"/music/half.mp3"});
+        }
+    }
 }

@@ -71,6 +71,18 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsAtTheirIndexesWithCaptionsAndShortcuts
         {&w.mnuSortByComponents, 50, "&Path", "", false},
         {&w.mnuSortByComponents, 60, "-", "", false},
         {&w.mnuSortByComponents, 70, "&Reverse", "", false},
+        {&w.mnuPlaybackComponents, 0, "&Play/Pause", "Ctrl+P", false},
+        {&w.mnuPlaybackComponents, 10, "&Stop", "Ctrl+.", false},
+        {&w.mnuPlaybackComponents, 20, "-", "", false},
+        {&w.mnuPlaybackComponents, 30, "Pre&vious", "Ctrl+Shift+Left", false},
+        {&w.mnuPlaybackComponents, 40, "&Next", "Ctrl+Shift+Right", false},
+        {&w.mnuPlaybackComponents, 50, "-", "", false},
+        {&w.mnuPlaybackComponents, 60, "Seek &Back", "Alt+Left", false},
+        {&w.mnuPlaybackComponents, 70, "Seek &Forward", "Alt+Right", false},
+        {&w.mnuPlaybackComponents, 80, "-", "", false},
+        {&w.mnuPlaybackComponents, 90, "Volume &Up", "Alt+Up", false},
+        {&w.mnuPlaybackComponents, 100, "Volume &Down", "Alt+Down", false},
+        {&w.mnuPlaybackComponents, 110, "&Mute", "Ctrl+M", true},
         {&w.mnuHelpComponents, 0, "&About...", "", false},
         {&w.mnuPopUpComponents, 0, "Move &Up", "", false},
         {&w.mnuPopUpComponents, 10, "Move &Down", "", false},
@@ -90,9 +102,12 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsAtTheirIndexesWithCaptionsAndShortcuts
         EXPECT_EQ(action->shortcut().toString().toStdString(), e.shortcut);
         EXPECT_EQ(action->isCheckable(), e.checkable);
         EXPECT_FALSE(action->isChecked());
-        // Undo and Redo wait for something to undo or redo.
-        EXPECT_EQ(action->isEnabled(),
-                  e.array != &w.mnuEditComponents || e.index < 90 || e.index > EditItem::Redo);
+        // Undo and Redo wait for something to undo or redo; with no entry and the volume at
+        // its top, only Volume Down and Mute can act.
+        const bool waits =
+            (e.array == &w.mnuEditComponents && e.index >= 90 && e.index <= EditItem::Redo) ||
+            (e.array == &w.mnuPlaybackComponents && e.index != 100 && e.index != 110);
+        EXPECT_EQ(action->isEnabled(), !waits);
         // Items stand in the menu in index order.
         EXPECT_EQ(e.array->menu->actions().indexOf(action), e.index / 10);
     }
@@ -105,13 +120,13 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsAtTheirIndexesWithCaptionsAndShortcuts
     for (QAction* a : window->menuBar()->actions()) {
         bar << a->text();
     }
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Songs", "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Songs", "&Playback", "&Help"}));
     EXPECT_EQ(w.mnuSongsComponents[0]->menu(), w.mnuSortComponents.menu);
     EXPECT_EQ(w.mnuSongsComponents[70]->menu(), w.mnuSortByComponents.menu);
     EXPECT_FALSE(window->menuBar()->actions().contains(w.mnuPopUp->menuAction()));
 }
 
-TEST_F(MainWindowTest, ToolbarHasSixteenPositionsWithKeysTooltipsAndPictures) {
+TEST_F(MainWindowTest, ToolbarHasItsSixteenPositionsThenTheTransportWithKeysTooltipsAndPictures) {
     struct Expected {
         int position;
         const char* key;
@@ -134,8 +149,13 @@ TEST_F(MainWindowTest, ToolbarHasSixteenPositionsWithKeysTooltipsAndPictures) {
         {14, "Search", "Search For Files"},
         {15, "", nullptr},
         {16, "Exit", "Exit"},
+        {17, "", nullptr},
+        {18, "Previous", "Previous"},
+        {19, "PlayPause", "Play/Pause"},
+        {20, "Stop", "Stop"},
+        {21, "Next", "Next"},
     };
-    EXPECT_EQ(window->tbrToolBar->actions().size(), 16);
+    EXPECT_EQ(window->tbrToolBar->actions().size(), 21);
     int pictures = 0;
     for (const auto& e : expected) {
         SCOPED_TRACE(e.position);
@@ -154,7 +174,7 @@ TEST_F(MainWindowTest, ToolbarHasSixteenPositionsWithKeysTooltipsAndPictures) {
         EXPECT_TRUE(button->text().isEmpty());
         ++pictures;
     }
-    EXPECT_EQ(pictures, 12);
+    EXPECT_EQ(pictures, 16);
 
     QToolButton* dropDown = window->ToolButton(12);
     ASSERT_NE(dropDown->menu(), nullptr);
@@ -168,25 +188,39 @@ TEST_F(MainWindowTest, ToolbarHasSixteenPositionsWithKeysTooltipsAndPictures) {
     EXPECT_FALSE(window->ToolAction(11)->isChecked());
 }
 
-// At the narrowest window, player hidden, every position shows without an overflow arrow, also
-// where the window manager's frame takes a few pixels of the width.
-TEST_F(MainWindowTest, ToolbarShowsEveryPositionAtTheNarrowestWindow) {
+// At the narrowest window, player hidden, the sixteen positions show, also where the window
+// manager's frame takes a few pixels of the width; the transport buttons wait behind the
+// overflow arrow. At the narrowest window with the player, every position shows.
+TEST_F(MainWindowTest, ToolbarShowsItsPositionsAtTheNarrowestWindows) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QToolBar* bar = window->tbrToolBar;
+    const auto shown = [&](int position) {
+        const QWidget* widget = bar->widgetForAction(window->ToolAction(position));
+        return widget && widget->isVisible() && widget->geometry().right() <= bar->width() - 1;
+    };
+    const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+
     window->SetOuterSizeTwips(4500, 4950);
     QApplication::processEvents();
-    QToolBar* bar = window->tbrToolBar;
     ASSERT_LE(bar->width(), window->width());
     for (int position = 1; position <= 16; ++position) {
-        SCOPED_TRACE(position);
-        const QWidget* widget = bar->widgetForAction(window->ToolAction(position));
-        ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->isVisible());
-        EXPECT_LE(widget->geometry().right(), bar->width() - 1);
+        EXPECT_TRUE(shown(position)) << position;
     }
-    const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
-    EXPECT_LE(bar->sizeHint().width() + 16, bar->width()); // a window frame's width to spare
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_TRUE(overflow->isVisible());
+    // A window frame's width to spare beside the arrow.
+    const QWidget* exit = bar->widgetForAction(window->ToolAction(ToolPosition::Exit));
+    EXPECT_LE(exit->geometry().right() + overflow->width() + 16, bar->width() - 1);
+
+    window->mnuViewComponents[ViewItem::ShowPlayer]->trigger();
+    window->SetOuterSizeTwips(8700, 4950);
+    QApplication::processEvents();
+    for (int position = 1; position <= ToolPosition::Next; ++position) {
+        EXPECT_TRUE(shown(position) || window->ToolAction(position)->isSeparator()) << position;
+    }
+    EXPECT_FALSE(overflow->isVisible());
+    EXPECT_LE(bar->sizeHint().width() + 16, bar->width());
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirDesignTexts) {

@@ -1,3 +1,4 @@
+#include "FileModesApply.h"
 #include "Layout.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
@@ -266,6 +267,28 @@ TEST_F(SettingsTest, ANumberOutOfRangeShowsTheErrorBoxAndSkipsTheRest) {
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 13\r\n"));
 }
 
+TEST_F(SettingsTest, AnUnreadableSettingKeepsItsTextAndTheOthersTheirsUnlessTheUserChangesThem) {
+    const std::map<std::string, std::string> stored{{"Visible", "True"}, {"Width", "abc"},
+                                                    {"Height", "6000"},  {"Top", "1500"},
+                                                    {"Left", "1500"},    {"DefaultPath", "/music/"},
+                                                    {"LoopMode", "20"},  {"AlwaysOnTop", "True"}};
+    Start(stored);
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settings->values, stored) << "the read stopped at Width; nothing after it changed";
+
+    Start(stored);
+    window->Editor().doc.strDefaultDir = "/lists/";
+    window->ShuffleSongs();
+    window->SetOuterSizeTwips(7000, 5000);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settings->values["DefaultPath"], "/lists/");
+    EXPECT_EQ(settings->values["LoopMode"], "10");
+    EXPECT_NE(settings->values["Width"], "abc");
+    EXPECT_EQ(settings->values["Visible"], "True");
+    EXPECT_EQ(settings->values["AlwaysOnTop"], "True");
+}
+
 TEST_F(SettingsTest, ClosingWritesTheStateAndAMinimizedWindowKeepsItsStoredGeometry) {
     Start({{"Width", "9000"}, {"Height", "6000"}, {"Top", "1500"}, {"Left", "3000"}});
     window->Editor().doc.strDefaultDir = "/lists/";
@@ -378,14 +401,56 @@ TEST_F(MainWindowTest, TheRealStoreKeepsSettingsInTheUsersIniFile) {
         for (const QString& part : {QString(c.key), QString(c.text), file}) {
             EXPECT_TRUE(text.contains(part)) << text.toStdString();
         }
+        // Nothing changed what the setting stands for: its text stays for the user to mend.
         window->close();
-        EXPECT_NE(QSettings(file, QSettings::IniFormat)
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat)
                       .value(QStringLiteral("Settings/") + c.key)
                       .toString(),
                   c.text);
+        QSettings(file, QSettings::IniFormat).remove(QStringLiteral("Settings/") + c.key);
+    }
+}
+
+TEST_F(MainWindowTest, ASettingsFileOrFolderThatCannotBeWrittenIsNamedInOneBoxAtClose) {
+    const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Ombri");
+    const QString file = QDir(folder).filePath("Listora.ini");
+    realSettings = true;
+    struct Case {
+        const char* name;
+        QFile::Permissions folder;
+        QFile::Permissions file;
+    };
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
+    for (const Case& c : {Case{"read-only folder", readable, all},
+                          Case{"read-only folder and file", readable, QFile::ReadOwner}}) {
+        SCOPED_TRACE(c.name);
         Make(PathStyle::Posix);
         window->Load("");
-        EXPECT_TRUE(boxes->shown.empty());
-        window->close();
+        window->close(); // the file and its folder exist
+        const QByteArray before = [&] {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        }();
+        ASSERT_FALSE(before.isEmpty());
+
+        Make(PathStyle::Posix);
+        window->Load("");
+        window->ShuffleSongs(); // a change the close should keep
+        ASSERT_TRUE(QFile::setPermissions(file, c.file));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        {
+            const FileModesApply asAUser;
+            EXPECT_TRUE(window->close());
+        }
+        QFile::setPermissions(folder, all);
+        QFile::setPermissions(file, all);
+        ASSERT_EQ(boxes->shown.size(), 1U);
+        const QString text = boxes->shown[0].text;
+        EXPECT_TRUE(text.startsWith("Error Number: 75\r\n")) << text.toStdString();
+        EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), before);
     }
 }

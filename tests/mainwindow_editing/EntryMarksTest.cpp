@@ -80,6 +80,21 @@ TEST_F(EntryMarksTest, ThePlayingEntryIsMarkedWhereverItGoes) {
     EXPECT_TRUE(PlayingRows().empty());
 }
 
+TEST_F(EntryMarksTest, AnEntryThatFailedToPlayIsNoLongerMarkedPlaying) {
+    Fill({"a", "b"});
+    int16_t second = 1;
+    window->Editor().PlayFile(second);
+    ASSERT_EQ(PlayingRows(), std::vector<int>{1});
+
+    player->Fail("Could not determine type of stream.");
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_EQ(boxes->shown[0].title, "Play Error");
+    EXPECT_TRUE(PlayingRows().empty());
+
+    window->Editor().PlayFile(second); // played again, it is marked again
+    EXPECT_EQ(PlayingRows(), std::vector<int>{1});
+}
+
 TEST_F(EntryMarksTest, AMissingFileIsGreyedOnceTheWindowComesBack) {
     Make(PathStyle::Posix);
     const std::string folder = MakeTempDir("marks").toStdString();

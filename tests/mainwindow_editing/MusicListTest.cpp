@@ -263,8 +263,9 @@ TEST_F(MusicListTest, TheStatusLineCountsTheEntriesAndTheirLengthAndTheSelection
     EXPECT_EQ(Status(), "4 entries \u00b7 1:03:06+  \u2014  2 selected \u00b7 3:06");
 
     window->TakeTags({Tagged("/m/d.flac", {"Delta", "", "", 0, 4000})});
-    QApplication::processEvents();
-    EXPECT_EQ(Status(), "4 entries \u00b7 1:03:10  \u2014  2 selected \u00b7 3:06");
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return Status() == "4 entries \u00b7 1:03:10  \u2014  2 selected \u00b7 3:06";
+    })) << Status();
 
     const LengthTotal none{3, 0, true};
     EXPECT_EQ(StatusLineText({1204, 13632000, false}, {1, 0, false}),
@@ -303,6 +304,8 @@ TEST_F(MusicListTest, SortByMenuAndCleanUpsChangeTheListAndSayWhatWent) {
 
 TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome) {
     window->CheckMissingFiles();
+    EXPECT_TRUE(tags->reads.empty()); // asked once the window's waiting events have run
+    QApplication::processEvents();
     ASSERT_EQ(tags->reads.size(), 1u);
     const std::vector<TagRequest>& first = tags->reads[0];
     ASSERT_EQ(first.size(), 4u);
@@ -318,10 +321,12 @@ TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome
 
     // A drop asks only for the new file, an undo for nothing; http:// is no file.
     window->Editor().AddDropped({"/m/e.mp3", "http://radio.example/live"});
+    QApplication::processEvents();
     ASSERT_EQ(tags->reads.size(), 2u);
     ASSERT_EQ(tags->reads[1].size(), 1u);
     EXPECT_EQ(tags->reads[1][0].path, "/m/e.mp3");
     window->mnuEditComponents[EditItem::Undo]->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(tags->reads.size(), 2u);
 
     // Opened (or saved) again: every file is looked at again, with the stamps held.
@@ -330,6 +335,7 @@ TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome
     dialog->answers = {mix};
     window->Editor().doc.boolChanged = false;
     window->mnuFileComponents[FileItem::Open]->trigger();
+    QApplication::processEvents();
     ASSERT_EQ(tags->reads.size(), 3u);
     EXPECT_EQ(tags->reads[2].size(), 4u);
     EXPECT_EQ(tags->reads[2][3].known, (FileStamp{1, 1}));

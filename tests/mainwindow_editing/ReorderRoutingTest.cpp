@@ -122,7 +122,8 @@ TEST_F(MainWindowTest, SortsAndRandomizeMarkTheDocumentChangedOnlyWhenItIsNotEmp
             EXPECT_EQ(window->Editor().doc.boolEmpty, empty);
             EXPECT_EQ(SortedTexts(window->Editor().lstPlayList), before);
             EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
-            EXPECT_EQ(player->started, std::vector<std::string>{window->Editor().lstPlayList.List(0)});
+            EXPECT_EQ(player->started,
+                      std::vector<std::string>{window->Editor().lstPlayList.List(0)});
             EXPECT_EQ(window->PlayIndex(), 0);
             EXPECT_EQ(window->Editor().lstSorted.ListCount(), 0);
         }

@@ -238,6 +238,7 @@ TEST_F(UndoTest, ClearUndoneAndSavedWritesThePlaylistAsItWas) {
     EXPECT_FALSE(window->Editor().doc.boolChanged);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)); // changed meanwhile
     file.close();
+    boxes->answers = {MsgAnswer::Yes}; // overwrite the other program's change
     window->mnuFileComponents[20]->trigger();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original);

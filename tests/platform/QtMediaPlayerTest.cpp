@@ -152,7 +152,7 @@ TEST_P(BadFileTest, NeverMarksTheNextFileBad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadFileTest, testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(QtMediaPlayerTest, AreaControlsFollowTheFreshPlayer) {
     player_.SetAutoStart(false);

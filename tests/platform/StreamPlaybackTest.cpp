@@ -66,5 +66,22 @@ TEST_F(StreamPlaybackTest, AServedWavPlaysToItsEndAndAMissingOneRaisesTheError) 
     EXPECT_FALSE(player_.ErrorDescription().empty());
 }
 
+// A server without range requests (python's) refuses the seeks the backend makes in a stream, as
+// it does when the video area gets its window surface: the stream starts again from its
+// beginning and plays to its end.
+TEST_F(StreamPlaybackTest, AStreamWhoseServerCannotSeekStartsAgainAndPlaysToItsEnd) {
+    Wav("served.wav", 2000);
+    LocalHttpServer server(dir_);
+    ASSERT_NE(server.Port(), 0) << "the HTTP server did not start";
+    player_.SetAutoStart(false);
+    player_.SetFileName(server.Url("served.wav"));
+    player_.Play();
+    ASSERT_TRUE(WaitUntilPlaying());
+
+    player_.SetPosition(1000);
+    ASSERT_TRUE(ends_.wait(kGenerousMs));
+    EXPECT_EQ(errors_.count(), 0) << player_.ErrorDescription();
+}
+
 } // namespace
 } // namespace listora::test

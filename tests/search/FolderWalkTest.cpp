@@ -1,10 +1,12 @@
 #include "FolderWalk.h"
+#include "FileModesApply.h"
 #include "RuntimeError.h"
 #include "TempTree.h"
 #include "Wildcard.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace listora {
 namespace {
 
+using test::FileModesApply;
 using test::ReadOrder;
 using test::TempTree;
 using Strings = std::vector<std::string>;
@@ -31,9 +34,11 @@ public:
         // A walk that keeps going through a link loop would never end: cut it off.
         return eventPoints == stopAtPoint || eventPoints > 1000;
     }
+    void FolderSkipped(const std::string& folder) override { skipped.push_back(folder); }
 
     Strings folders;
     Strings files;
+    Strings skipped;
     int eventPoints = 0;
     int stopAtPoint = 0; // 0: never
     std::function<void(const std::string&)> onFolder;
@@ -167,6 +172,45 @@ TEST(FolderWalkTest, AFolderThatVanishesEndsTheWalkWithAnErrorNamingItAndKeepsTh
     ASSERT_EQ(recorder.files.size(), 2u);
     EXPECT_EQ(recorder.files[0], a + "a.mp3");
     EXPECT_EQ(recorder.folders.back(), tree.Path(removed));
+}
+
+TEST(FolderWalkTest, FoldersTheUserMayNotReadAreSkippedAndTheWalkGoesOn) {
+    TempTree tree("locked");
+    tree.File("A/a.mp3");
+    tree.File("A/B/hidden-by-mode.mp3");
+    tree.File("A/C/c.mp3");
+    tree.File("A/C/D/deep.mp3");
+    tree.File("A/C/E/e.mp3");
+    std::filesystem::permissions(tree.Path("A/B"), std::filesystem::perms::none);
+    std::filesystem::permissions(tree.Path("A/C/D"), std::filesystem::perms::none);
+    const std::string a = tree.Path("A/");
+
+    Recorder recorder;
+    {
+        const FileModesApply asAUser;
+        Walk(a, "*.mp3", true, recorder);
+    }
+
+    EXPECT_EQ(recorder.files, (Strings{a + "a.mp3", a + "C/c.mp3", a + "C/E/e.mp3"}));
+    EXPECT_EQ(recorder.skipped, (Strings{a + "B/", a + "C/D/"}));
+    EXPECT_EQ(recorder.folders.back(), "") << "the walk ran to its end";
+}
+
+TEST(FolderWalkTest, AStartFolderTheUserMayNotReadIsPermissionDenied) {
+    TempTree tree("lockedstart");
+    tree.File("A/a.mp3");
+    std::filesystem::permissions(tree.Path("A"), std::filesystem::perms::none);
+
+    Recorder recorder;
+    try {
+        const FileModesApply asAUser;
+        Walk(tree.Path("A/"), "*", true, recorder);
+        FAIL() << "a folder that may not be read was searched";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), ErrorNumber::PermissionDenied);
+        EXPECT_NE(e.Description().find(tree.Path("A/")), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(recorder.skipped.empty());
 }
 
 TEST(FolderWalkTest, AMissingStartFolderIsPathNotFound) {

@@ -1,4 +1,5 @@
 #include "EntryList.h"
+#include "FileModesApply.h"
 #include "ResultList.h"
 #include "RuntimeError.h"
 #include "SearchWindowFixture.h"
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -93,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Listora 1.4",
                                   MsgIcon::Error,
                                   true}),
-    [](const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MessageCase>& test) { return test.param.name; });
 
 // A tree whose walk has many event points: two files at the top, one more in each of 30 levels.
 void MakeDeepTree(TempTree& tree) {
@@ -233,6 +236,58 @@ TEST_F(SearchWindowTest, AFolderThatVanishesDuringTheSearchShowsTheErrorAndKeeps
     EXPECT_EQ(boxes->shown[1].text, "Found 1 files matching your search criteria.");
     EXPECT_EQ(window->lblCurrDir->text(), QString::fromStdString(tree.Path("gone/")));
     EXPECT_EQ(window->cmdSearch->text(), "&Search");
+}
+
+TEST_F(SearchWindowTest, FoldersTheUserMayNotReadAreCountedAfterTheResultAndTheFirstIsNamed) {
+    struct Case {
+        std::vector<const char*> locked;
+        const char* pattern;
+        QString text;
+    };
+    TempTree tree("locked");
+    tree.File("a.mp3");
+    tree.File("x/b.mp3");
+    tree.File("y/c.mp3");
+    tree.File("y/z/d.mp3");
+    const QString x = QString::fromStdString(tree.Path("x/"));
+    // Both locked folders sit at the top; the walk meets them in the file system's order.
+    QString firstLocked;
+    for (const std::string& name : ReadOrder(tree.Root())) {
+        if (firstLocked.isEmpty() && (name == "x" || name == "y")) {
+            firstLocked = QString::fromStdString(tree.Path(name + "/"));
+        }
+    }
+    const std::vector<Case> cases{
+        {{"x"},
+         "*.ogg",
+         "Your search returned no results.\n\n1 folder was not searched because you do not "
+         "have permission to read it:\n" +
+             x},
+        {{"y", "x"},
+         "*.mp3",
+         "Found 1 files matching your search criteria.\n\n2 folders were not searched because "
+         "you do not have permission to read them. The first of them:\n" +
+             firstLocked},
+        {{}, "*.mp3", "Found 4 files matching your search criteria."},
+    };
+    Load(tree.Root());
+    for (const Case& c : cases) {
+        for (const char* folder : {"x", "y"}) {
+            std::filesystem::permissions(tree.Path(folder), std::filesystem::perms::owner_all);
+        }
+        for (const char* folder : c.locked) {
+            std::filesystem::permissions(tree.Path(folder), std::filesystem::perms::none);
+        }
+        boxes->shown.clear();
+        {
+            const FileModesApply asAUser;
+            Search(tree.Root(), c.pattern);
+        }
+        ASSERT_EQ(boxes->shown.size(), 1u) << c.pattern;
+        EXPECT_EQ(boxes->shown[0].text, c.text);
+        EXPECT_EQ(boxes->shown[0].title, "Search Results");
+        EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Information);
+    }
 }
 
 TEST_F(SearchWindowTest, AFullResultListEndsTheSearchWithAClearError) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+namespace listora {
+
+// One state of a file on disk. A program that rewrites the file in place changes its size or its
+// modification time; one that replaces it (a new file renamed over it) changes its identity.
+struct DiskState {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+};
+
+// The state of the file at path as it is now (symbolic links followed); none when it is not there.
+std::optional<DiskState> DiskStateOf(const std::string& path);
+
+// Whether the file at state.path is there and no longer in that state.
+bool ChangedSince(const DiskState& state);
+
+} // namespace listora
