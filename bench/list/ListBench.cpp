@@ -1,6 +1,7 @@
 // The list as music on 32,767 tagged entries: one typed character of the filter, from the key
 // to the rows drawn in the details view (offscreen), and the memory the tags of every entry hold
-// beyond their texts.
+// beyond their texts. And the slowest thing the window's list does with 32,767 entries of 4 KB
+// each: no event of it may keep the window waiting long.
 
 #include "BenchList.h"
 #include "EntryFilter.h"
@@ -9,13 +10,19 @@
 #include "TagStore.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace listora;
 using listora::bench::Fill;
@@ -96,6 +103,73 @@ void BM_TagMemory(benchmark::State& state) {
     state.counters["overhead_bytes_per_entry"] = perEntry;
 }
 BENCHMARK(BM_TagMemory)->Arg(32767)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each iteration is one thing the user does to the list holding 32,767 entries of 4 KB each, in
+// the path list (argument 0) or the details view (1): a page down, the end, the start, a click
+// that selects, select all, a resize, a tip over a row; each is timed until it is drawn. The
+// slowest of them all is the counter slowest_ms (the window must never wait 100 ms on one).
+template <class View> void LongEntriesSlowestEvent(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    EntryList list;
+    for (int i = 0; i < count; ++i) {
+        std::string entry = PathOf(i);
+        entry.insert(entry.rfind('/'), "/" + std::string(4096 - entry.size() - 1, 'x'));
+        list.AddItem(entry);
+    }
+    TagStore tags;
+    PlaylistModel model(list, tags, PathStyle::Posix);
+    View view;
+    view.setModel(&model);
+    model.Attach(view.selectionModel());
+    if constexpr (std::is_same_v<View, PlaylistDetailsView>) {
+        view.ArrangeColumns();
+    }
+    view.resize(900, 600);
+
+    QElapsedTimer clock;
+    double slowest = 0;
+    const auto timed = [&](const std::function<void()>& step) {
+        clock.start();
+        step();
+        view.viewport()->repaint();
+        QApplication::processEvents();
+        slowest = std::max(slowest, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    };
+    timed([&] { view.show(); });
+    const std::function<void()> steps[] = {
+        [&] { view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); },
+        [&] { view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum); },
+        [&] { view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum); },
+        [&] {
+            view.selectionModel()->select(model.index(count / 2, 0),
+                                          QItemSelectionModel::ClearAndSelect);
+        },
+        [&] { view.selectAll(); },
+        [&] { view.resize(view.width() == 900 ? 700 : 900, 600); },
+        [&] {
+            QHelpEvent tip(QEvent::ToolTip, QPoint(20, 5),
+                           view.viewport()->mapToGlobal(QPoint(20, 5)));
+            QApplication::sendEvent(view.viewport(), &tip);
+        },
+    };
+    size_t next = 0;
+    for (auto _ : state) {
+        timed(steps[next]);
+        next = (next + 1) % std::size(steps);
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+void BM_LongEntriesSlowestEvent(benchmark::State& state) {
+    LongEntriesSlowestEvent<PlaylistView>(state);
+}
+void BM_LongEntriesSlowestEventDetails(benchmark::State& state) {
+    LongEntriesSlowestEvent<PlaylistDetailsView>(state);
+}
+BENCHMARK(BM_LongEntriesSlowestEvent)->Arg(32767)->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongEntriesSlowestEventDetails)
+    ->Arg(32767)
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -158,13 +158,15 @@ int main(int argc, char** argv) {
     std::string jsonPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (const std::string value = OptionValue(arg, "--pairs"); !value.empty()) {
-            pairs = std::max(1, std::atoi(value.c_str()));
-        } else if (const std::string value = OptionValue(arg, "--benchmark_filter");
-                   !value.empty()) {
-            filter = value;
-        } else if (const std::string value = OptionValue(arg, "--benchmark_out"); !value.empty()) {
-            jsonPath = value;
+        const std::string pairsValue = OptionValue(arg, "--pairs");
+        const std::string filterValue = OptionValue(arg, "--benchmark_filter");
+        const std::string outValue = OptionValue(arg, "--benchmark_out");
+        if (!pairsValue.empty()) {
+            pairs = std::max(1, std::atoi(pairsValue.c_str()));
+        } else if (!filterValue.empty()) {
+            filter = filterValue;
+        } else if (!outValue.empty()) {
+            jsonPath = outValue;
         } else if (arg.rfind("--benchmark_", 0) != 0) {
             std::fprintf(stderr,
                          "usage: %s [--pairs=N] [--benchmark_filter=REGEX] "

@@ -4,6 +4,7 @@
 #include "ListItemTip.h"
 #include "PlaylistModel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -213,6 +214,33 @@ void PlaylistDetailsView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     const int across = horizontalScrollBar()->value();
     QTreeView::scrollTo(index, hint);
     horizontalScrollBar()->setValue(across);
+}
+
+void PlaylistDetailsView::keyboardSearch(const QString& search) {
+    if (search.isEmpty() || !model() || model()->rowCount() == 0) {
+        return;
+    }
+    // As the views do for their own column: keys typed in quick succession make one text, and
+    // the same letter again steps on to the next match.
+    if (!sinceTyped_.isValid() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval()) {
+        typed_.clear();
+    }
+    sinceTyped_.start();
+    const bool sameLetter = typed_.size() == 1 && search == typed_;
+    if (!sameLetter) {
+        typed_ += search;
+    }
+    const int rows = model()->rowCount();
+    const int current = currentIndex().isValid() ? currentIndex().row() : 0;
+    const int first = sameLetter || typed_.size() == 1 ? current + 1 : current;
+    const QModelIndexList found =
+        model()->match(model()->index(first % rows, PlaylistColumn::Title), Qt::DisplayRole, typed_,
+                       1, Qt::MatchStartsWith | Qt::MatchWrap);
+    if (!found.isEmpty()) {
+        const QModelIndex row = model()->index(found.first().row(), PlaylistColumn::File);
+        selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+    }
 }
 
 QByteArray PlaylistDetailsView::HeaderState() const {

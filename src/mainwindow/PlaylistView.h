@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListView>
 #include <QMenu>
 #include <QTreeView>
@@ -91,9 +92,15 @@ public:
     // Brings a row into sight by scrolling up or down only: the columns stay where the user put
     // them, whichever column holds the focus.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // Typing goes to the next song whose title begins with what was typed, not to a path: the
+    // paths of a list mostly begin alike.
+    void keyboardSearch(const QString& search) override;
 
 private:
     void ShowHeaderMenu(const QPoint& position);
+
+    QString typed_;
+    QElapsedTimer sinceTyped_;
 };
 
 } // namespace listora

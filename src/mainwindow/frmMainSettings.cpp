@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <optional>
+
 namespace listora {
 
 namespace {
@@ -78,6 +80,9 @@ int32_t frmMain::StoredNumber(const char* key, const std::string& value, int bit
 }
 
 void frmMain::GetRegistrySettings() {
+    // One box at most: the list's settings are read even after a window setting failed, and the
+    // first failure is the one the user sees.
+    std::optional<RuntimeError> failure;
     try {
         SettingsStore& store = *settings_;
         std::string value = store.Get("Visible", kNotFound);
@@ -184,10 +189,18 @@ void frmMain::GetRegistrySettings() {
         settingsWriteBack_.Read("AlwaysOnTop");
         ToggleAlwaysOnTop();
     } catch (...) {
-        const RuntimeError error = CaughtError();
-        ShowErrorBox(error);
+        failure = CaughtError();
     }
-    RestoreListSettings();
+    try {
+        RestoreListSettings();
+    } catch (...) {
+        if (!failure) {
+            failure = CaughtError();
+        }
+    }
+    if (failure) {
+        ShowErrorBox(*failure);
+    }
     settingsWriteBack_.Started(CurrentSettings());
 }
 
@@ -219,22 +232,18 @@ SettingValues frmMain::CurrentSettings() const {
 // How the list is shown, read even when a window setting before it could not be. A value that
 // cannot be used keeps its stored text, as the window's settings do.
 void frmMain::RestoreListSettings() {
-    try {
-        SettingsStore& store = *settings_;
-        const std::string details = store.Get("ShowDetails", kNotFound);
-        if (details == "True") {
-            ToggleDetailsView();
-        }
-        if (details == "True" || details == "False" || details == kNotFound) {
-            settingsWriteBack_.Read("ShowDetails");
-        }
-        const std::string columns = store.Get("DetailsColumns", kNotFound);
-        if (columns == kNotFound || lstDetailsView->RestoreHeaderState(QByteArray::fromBase64(
-                                        QByteArray::fromStdString(columns)))) {
-            settingsWriteBack_.Read("DetailsColumns");
-        }
-    } catch (...) {
-        ShowErrorBox(CaughtError());
+    SettingsStore& store = *settings_;
+    const std::string details = store.Get("ShowDetails", kNotFound);
+    if (details == "True") {
+        ToggleDetailsView();
+    }
+    if (details == "True" || details == "False" || details == kNotFound) {
+        settingsWriteBack_.Read("ShowDetails");
+    }
+    const std::string columns = store.Get("DetailsColumns", kNotFound);
+    if (columns == kNotFound || lstDetailsView->RestoreHeaderState(
+                                    QByteArray::fromBase64(QByteArray::fromStdString(columns)))) {
+        settingsWriteBack_.Read("DetailsColumns");
     }
 }
 

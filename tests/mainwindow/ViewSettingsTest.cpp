@@ -275,7 +275,12 @@ TEST_F(SettingsTest, AnUnreadableSettingKeepsItsTextAndTheOthersTheirsUnlessTheU
     Start(stored);
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(settings->values, stored) << "the read stopped at Width; nothing after it changed";
+    for (const auto& [key, value] : stored) {
+        EXPECT_EQ(settings->values[key], value) << key << ": the read stopped at Width";
+    }
+    // The list's settings are read on their own, so their defaults are written.
+    EXPECT_EQ(settings->values["ShowDetails"], "False");
+    EXPECT_EQ(settings->values.size(), stored.size() + 2);
 
     Start(stored);
     window->Editor().doc.strDefaultDir = "/lists/";

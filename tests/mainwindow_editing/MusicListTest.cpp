@@ -340,3 +340,14 @@ TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome
     EXPECT_EQ(tags->reads[2].size(), 4u);
     EXPECT_EQ(tags->reads[2][3].known, (FileStamp{1, 1}));
 }
+
+TEST_F(MusicListTest, TypingInTheDetailsViewGoesToTheSongByItsTitle) {
+    window->mnuViewComponents[ViewItem::ShowDetails]->trigger();
+    View()->setFocus();
+    Click(0);
+    QTest::keyClicks(View(), "ch");
+    EXPECT_EQ(Text(), "/m/a.mp3 /m/b.mp3 [/m/c.ogg] /m/d.flac"); // "Charlie", not a path
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(View(), "b");
+    EXPECT_EQ(Text(), "/m/a.mp3 [/m/b.mp3] /m/c.ogg /m/d.flac"); // "Bravo", wrapping round
+}
