@@ -1,5 +1,7 @@
 #include "XmlFragment.h"
 
+#include <QStringDecoder>
+
 namespace listora {
 
 namespace {
@@ -55,6 +57,12 @@ void StartWrapper(QXmlStreamWriter& out, const QXmlStreamNamespaceDeclarations& 
 
 } // namespace
 
+QString QStringOfUtf8(std::string_view text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
+    return decoder(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
 XmlFragment::XmlFragment(const QXmlStreamNamespaceDeclarations& namespaces,
                          const QXmlStreamAttributes& attributes)
     : namespaces_(namespaces), writer_(std::make_unique<QXmlStreamWriter>(&bytes_)) {
@@ -79,7 +87,7 @@ void XmlFragment::Copy(QXmlStreamReader& reader) {
 }
 
 void XmlFragment::Element(const QString& ns, const QString& name, const std::string& text) {
-    writer_->writeTextElement(ns, name, QString::fromStdString(text));
+    writer_->writeTextElement(ns, name, QStringOfUtf8(text));
     ++count_;
 }
 

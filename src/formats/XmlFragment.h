@@ -11,6 +11,10 @@
 
 namespace listora {
 
+// UTF-8 text as a QString, every character kept: QString::fromUtf8 drops a U+FEFF that begins
+// the text, taking it for a byte-order mark.
+QString QStringOfUtf8(std::string_view text);
+
 // Elements of an XML file kept as text, to be written back into another XML file. They stand
 // inside a wrapper element that declares the namespaces of the file they came from (and may
 // carry attributes), so that the text reads on its own.

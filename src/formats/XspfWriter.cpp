@@ -19,7 +19,7 @@ const QString kNs = QString::fromLatin1(kXspfNamespace);
 
 // The text with every character that XML cannot hold made U+FFFD.
 QString XmlSafe(const std::string& text) {
-    QString safe = QString::fromStdString(text);
+    QString safe = QStringOfUtf8(text);
     for (QChar& c : safe) {
         const char16_t u = c.unicode();
         if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF) {

@@ -146,6 +146,20 @@ TEST(Xspf, LocalFilesAreWrittenAsUrisInTheFormOfTheDocument) {
     EXPECT_EQ(Violations(relative), "");
 }
 
+TEST(Xspf, ATextBeginningWithAZeroWidthNoBreakSpaceKeepsIt) {
+    // An M3U joined from two files can hold a byte-order mark inside a line.
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string m3u =
+        "#EXTM3U\n#PLAYLIST:" + bom + bom + "Mix\n#EXTINF:12," + bom + "Song\n/music/a.mp3\n";
+    const ParsedPlaylist parsed = ParsePlaylist(m3u, kM3u, P, kFolder);
+    ASSERT_EQ(OpenedOf(parsed).titles, std::vector<std::string>{bom + "Song"});
+    const std::string written = RenderPlaylist(parsed, kXspf, P, kFolder);
+    const ParsedPlaylist again = ParsePlaylist(written, kXspf, P, kFolder);
+    EXPECT_EQ(OpenedOf(again).titles, OpenedOf(parsed).titles) << written;
+    EXPECT_EQ(again.form.title, parsed.form.title) << written;
+    EXPECT_EQ(Violations(written), "");
+}
+
 TEST(Xspf, WhatCannotBeReadIsCountedAndTheRestKept) {
     struct Case {
         const char* name;
