@@ -174,10 +174,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     const std::vector<std::string> titles = TitlesOf(list);
     for (int i = 0; i < list.ListCount(); ++i) {
-        if (edgeBlank(written(i)) || edgeBlank(titles[size_t(i)])) {
+        const std::string& held = list.List(i);
+        const std::string entry = written(i);
+        if (edgeBlank(entry) || edgeBlank(titles[size_t(i)])) {
             return 0;
         }
-        if (to.Name() == "XSPF" && !XspfCarries(list.List(i), titles[size_t(i)])) {
+        if (to.Name() == "XSPF" && !XspfCarries(held, titles[size_t(i)])) {
+            return 0;
+        }
+        // With no file anywhere, a relative name holding "%XX" reads as percent-encoded, as some
+        // programs write names: a path whose own name holds an escape, written relative, comes
+        // back decoded here (where its file exists, it comes back as itself).
+        if (KindOf(entry) == EntryKind::Relative && HasEscapes(entry) &&
+            entry == WrittenForm(held, folder, PathForm::Relative)) {
             return 0;
         }
     }

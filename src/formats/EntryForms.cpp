@@ -54,15 +54,6 @@ std::string_view LocalPathOfUri(std::string_view uri) {
     return rest.starts_with('/') ? rest : std::string_view();
 }
 
-bool HasEscapes(std::string_view text) {
-    for (size_t i = 0; i + 2 < text.size(); ++i) {
-        if (text[i] == '%' && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The full path of a relative entry's text in folder; the text itself without a folder.
 std::string InFolder(std::string_view folder, std::string_view relative) {
     if (folder.empty()) {
@@ -88,6 +79,15 @@ std::vector<std::string_view> Segments(std::string_view path) {
 }
 
 } // namespace
+
+bool HasEscapes(std::string_view text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] == '%' && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 EntryKind KindOf(std::string_view written) {
     if (written.starts_with('/')) {

@@ -42,6 +42,9 @@ std::string NamedBy(std::string_view written, std::string_view folder, const Fil
 // Whether an entry as written names the path `held` from folder in any of the readings above.
 bool Names(std::string_view written, std::string_view folder, const std::string& held);
 
+// Whether text holds a percent escape ("%41").
+bool HasEscapes(std::string_view text);
+
 // The text with every byte but letters, digits, "-._~/!$&'()*+,;=@" percent-encoded: a path as
 // it stands in a URI.
 std::string PercentEncoded(std::string_view text);
