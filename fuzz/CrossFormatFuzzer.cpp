@@ -1,7 +1,8 @@
 // libFuzzer target: a playlist read in one format and written in another, the way
-// listora-convert and Save As do it. The first byte chooses the formats, the path style, the
-// paths form (kept, absolute, relative) and whether the copy goes into the playlist's own folder
-// or another; the rest is the playlist. Beyond the sanitizers it checks:
+// listora-convert and Save As do it. The first byte chooses the formats (of every format the
+// path style has: XSPF on the host), the path style, the paths form (kept, absolute, relative)
+// and whether the copy goes into the playlist's own folder or another; the rest is the
+// playlist. Beyond the sanitizers it checks:
 // - an entry whose written form would hold a line break refuses the whole write;
 // - otherwise reading what was written gives entries naming the same files (a path written
 //   relative comes back folded), nothing refused, titles with blanks for line breaks, and writing
@@ -10,10 +11,12 @@
 
 #include "EntryForms.h"
 #include "EntryList.h"
-#include "HostPlaylist.h"
 #include "LineBreaks.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
+#include "TextEncoding.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,10 +34,17 @@ void Check(bool condition) {
     }
 }
 
-constexpr PlaylistFormat kFormats[] = {PlaylistFormat::M3u, PlaylistFormat::Pls,
-                                       PlaylistFormat::Asx, PlaylistFormat::M3u};
+// No file exists: what a path names is decided by its text alone, the same on every run.
+const FileProbe kNoFiles = [](const std::string&) { return false; };
+
 constexpr std::string_view kFolder = "/fuzz/lists/";
 constexpr std::string_view kOtherFolder = "/fuzz/other/deeper/";
+
+// One of the style's formats, by two bits of the choice.
+const PlaylistFormat& Chosen(unsigned bits, PathStyle style) {
+    const std::vector<const PlaylistFormat*> formats = FormatsOf(style);
+    return *formats[bits % formats.size()];
+}
 
 std::vector<std::string> Entries(const EntryList& list) {
     std::vector<std::string> entries;
@@ -76,6 +86,32 @@ std::vector<std::string> TitlesOf(const ParsedPlaylist& parsed) {
     return titles;
 }
 
+// XSPF holds its texts as XML: an address that is not UTF-8 or holds a blank or a control
+// character is percent-encoded, and a title that is not UTF-8, holds a control character or has
+// white space at an end does not come back as it was.
+bool XspfCarries(const std::string& entry, const std::string& title) {
+    if (KindOf(entry) != EntryKind::Absolute) {
+        if (!IsUtf8(entry)) {
+            return false;
+        }
+        for (const char c : entry) {
+            if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) {
+                return false;
+            }
+        }
+    }
+    if (!IsUtf8(title)) {
+        return false;
+    }
+    const QString text = QString::fromStdString(title);
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() >= 0xFFFE) {
+            return false;
+        }
+    }
+    return text.trimmed() == text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -84,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const uint8_t choice = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const PlaylistFormat from = kFormats[choice & 3];
     const PathStyle style = (choice & 4) ? PathStyle::Posix : PathStyle::Windows;
-    const PlaylistFormat to = kFormats[(choice >> 3) & 3];
+    const PlaylistFormat& from = Chosen(choice & 3, style);
+    const PlaylistFormat& to = Chosen((choice >> 3) & 3, style);
     const int paths = (choice >> 5) & 3; // 0 and 3 keep, 1 absolute, 2 relative
     const std::string_view folder = (choice & 0x80) ? kOtherFolder : kFolder;
 
@@ -99,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ParsedPlaylist parsed;
     try {
-        parsed = ParsePlaylist(bytes, from, style, kFolder);
+        parsed = ParsePlaylist(bytes, from, style, kFolder, kNoFiles);
     } catch (const RuntimeError& error) {
         Check(style == PathStyle::Windows);
         Check(error.Number() == ErrorNumber::InvalidProcedureCall ||
@@ -117,10 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EntryList list;
     AppendParsed(list, std::move(parsed));
 
-    const auto written = [&](int i) {
-        return style == PathStyle::Posix ? EntryToWrite(list.List(i), list.Info(i), form, folder)
-                                         : list.List(i);
-    };
+    const auto written = [&](int i) { return WrittenEntryOf(list, i, to, style, form, folder); };
     try {
         RefuseLineBreaks(list, "/fuzz/out", written);
     } catch (const RuntimeError& error) {
@@ -141,13 +174,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     const std::vector<std::string> titles = TitlesOf(list);
     for (int i = 0; i < list.ListCount(); ++i) {
-        if (edgeBlank(written(i)) || edgeBlank(titles[size_t(i)])) {
+        const std::string& held = list.List(i);
+        const std::string entry = written(i);
+        if (edgeBlank(entry) || edgeBlank(titles[size_t(i)])) {
+            return 0;
+        }
+        if (to.Name() == "XSPF" && !XspfCarries(held, titles[size_t(i)])) {
+            return 0;
+        }
+        // With no file anywhere, a relative name holding "%XX" reads as percent-encoded, as some
+        // programs write names: a path whose own name holds an escape, written relative, comes
+        // back decoded here (where its file exists, it comes back as itself).
+        if (KindOf(entry) == EntryKind::Relative && HasEscapes(entry) &&
+            entry == WrittenForm(held, folder, PathForm::Relative)) {
             return 0;
         }
     }
 
     const std::string text = RenderPlaylist(list, to, style, form, folder);
-    const ParsedPlaylist again = ParsePlaylist(text, to, style, folder);
+    const ParsedPlaylist again = ParsePlaylist(text, to, style, folder, kNoFiles);
     Check(SameFiles(again.entries, Entries(list)));
     Check(again.refused == 0);
     if (style == PathStyle::Posix) {

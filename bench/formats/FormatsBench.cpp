@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -19,6 +20,8 @@
 using namespace listora;
 
 namespace {
+
+constexpr const char* kEndings[] = {"m3u", "pls", "asx"};
 
 // The playlists on disk, made once, removed at exit.
 class Playlists {
@@ -30,11 +33,9 @@ public:
 
     const std::vector<std::string>& Entries() const { return entries_; }
     const EntryList& List() const { return list_; }
-    std::string Path(PlaylistFormat format) const { return folder_ + "/read." + EndingOf(format); }
-    std::string WritePath(PlaylistFormat format) const {
-        return folder_ + "/write." + EndingOf(format);
-    }
-    const std::string& Bytes(PlaylistFormat format) const { return bytes_[int(format)]; }
+    std::string Path(const char* ending) const { return folder_ + "/read." + ending; }
+    std::string WritePath(const char* ending) const { return folder_ + "/write." + ending; }
+    const std::string& Bytes(const char* ending) const { return bytes_.at(ending); }
 
 private:
     Playlists() {
@@ -53,17 +54,15 @@ private:
             entries_.emplace_back(line);
             list_.AddItem(line);
         }
-        for (PlaylistFormat format :
-             {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
-            bytes_[int(format)] = RenderPlaylist(list_, format);
-            WritePlaylist(Path(format), list_);
+        for (const char* ending : kEndings) {
+            bytes_[ending] = RenderPlaylist(list_, FormatByEnding(ending));
+            WritePlaylist(Path(ending), list_);
         }
     }
     ~Playlists() {
-        for (PlaylistFormat format :
-             {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
-            std::remove(Path(format).c_str());
-            std::remove(WritePath(format).c_str());
+        for (const char* ending : kEndings) {
+            std::remove(Path(ending).c_str());
+            std::remove(WritePath(ending).c_str());
         }
         rmdir(folder_.c_str());
     }
@@ -71,7 +70,7 @@ private:
     std::string folder_;
     std::vector<std::string> entries_;
     EntryList list_;
-    std::string bytes_[3];
+    std::map<std::string, std::string> bytes_;
 };
 
 // The baseline: the file's bytes read at once, then split at CR / CR LF, nothing else.
@@ -119,12 +118,12 @@ size_t ReadAndSplit(const std::string& path) {
     return lines;
 }
 
-void SetBytes(benchmark::State& state, PlaylistFormat format) {
+void SetBytes(benchmark::State& state, const char* format) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(Playlists::Get().Bytes(format).size()));
 }
 
-void BM_ReadBaseline(benchmark::State& state, PlaylistFormat format) {
+void BM_ReadBaseline(benchmark::State& state, const char* format) {
     const std::string path = Playlists::Get().Path(format);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadAndSplit(path));
@@ -132,7 +131,7 @@ void BM_ReadBaseline(benchmark::State& state, PlaylistFormat format) {
     SetBytes(state, format);
 }
 
-void BM_Read(benchmark::State& state, PlaylistFormat format) {
+void BM_Read(benchmark::State& state, const char* format) {
     const std::string path = Playlists::Get().Path(format);
     for (auto _ : state) {
         auto parsed = ReadPlaylist(path, PathStyle::Posix);
@@ -144,26 +143,26 @@ void BM_Read(benchmark::State& state, PlaylistFormat format) {
     SetBytes(state, format);
 }
 
-void BM_Parse(benchmark::State& state, PlaylistFormat format) {
+void BM_Parse(benchmark::State& state, const char* format) {
     const std::string& bytes = Playlists::Get().Bytes(format);
     for (auto _ : state) {
-        auto parsed = ParsePlaylist(bytes, format, PathStyle::Posix);
+        auto parsed = ParsePlaylist(bytes, FormatByEnding(format), PathStyle::Posix);
         benchmark::DoNotOptimize(parsed);
     }
     SetBytes(state, format);
 }
 
-void BM_Render(benchmark::State& state, PlaylistFormat format) {
+void BM_Render(benchmark::State& state, const char* format) {
     const EntryList& list = Playlists::Get().List();
     for (auto _ : state) {
-        auto bytes = RenderPlaylist(list, format);
+        auto bytes = RenderPlaylist(list, FormatByEnding(format));
         benchmark::DoNotOptimize(bytes);
     }
     SetBytes(state, format);
 }
 
 // The whole save: render, temporary file, write, fsync, rename.
-void BM_Write(benchmark::State& state, PlaylistFormat format) {
+void BM_Write(benchmark::State& state, const char* format) {
     const EntryList& list = Playlists::Get().List();
     const std::string path = Playlists::Get().WritePath(format);
     for (auto _ : state) {
@@ -174,20 +173,20 @@ void BM_Write(benchmark::State& state, PlaylistFormat format) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_ReadBaseline, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadBaseline, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadBaseline, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Read, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Read, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Read, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Parse, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Parse, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Parse, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Render, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Render, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Render, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Write, m3u, PlaylistFormat::M3u)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Write, pls, PlaylistFormat::Pls)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Write, asx, PlaylistFormat::Asx)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReadBaseline, m3u, "m3u")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadBaseline, pls, "pls")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadBaseline, asx, "asx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, m3u, "m3u")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, pls, "pls")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, asx, "asx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Parse, m3u, "m3u")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Parse, pls, "pls")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Parse, asx, "asx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Render, m3u, "m3u")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Render, pls, "pls")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Render, asx, "asx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Write, m3u, "m3u")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Write, pls, "pls")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Write, asx, "asx")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK_MAIN();

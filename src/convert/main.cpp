@@ -16,6 +16,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,8 +25,24 @@ constexpr int kExitUsage = 2;
 
 enum class PathsOption { Keep, Absolute, Relative };
 
+// "m3u, m3u8, pls" for the formats of a style; the Windows style knows one ending of each.
+std::string EndingList(listora::PathStyle style) {
+    std::string out;
+    for (const listora::PlaylistFormat* format : listora::FormatsOf(style)) {
+        for (const std::string_view ending : format->Endings()) {
+            out += (out.empty() ? "" : ", ") + std::string(ending);
+            if (style == listora::PathStyle::Windows) {
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 void PrintUsage(std::FILE* to) {
-    std::fputs(
+    using listora::PathStyle;
+    std::fprintf(
+        to,
         "Usage: listora-convert IN OUT [--style windows|posix] [--paths keep|absolute|relative]\n"
         "       listora-convert --list IN [--style windows|posix]\n"
         "Reads the playlist IN and writes its entries to OUT, each in the format of its\n"
@@ -33,14 +50,14 @@ void PrintUsage(std::FILE* to) {
         "--list prints IN's entries instead, one a line: position, seconds, artist, title,\n"
         "  album and path, separated by tabs (empty where unknown), then \"total\" and the\n"
         "  seconds of the known lengths. Titles and lengths in IN win over the files' tags.\n"
-        "windows style: endings m3u, pls, asx (case-sensitive); only drive paths (a letter,\n"
+        "windows style: endings %s (case-sensitive); only drive paths (a letter,\n"
         "  \":\" and \"\\\") become entries; lines end with CR LF.\n"
-        "posix style: endings m3u, m3u8, pls, asx in any letter case; every entry is read\n"
+        "posix style: endings %s in any letter case; every entry is read\n"
         "  (absolute, relative to IN's folder, file:// and other addresses) with its title\n"
         "  and length; OUT gets IN's line ends. --paths keep (the default) writes each entry\n"
         "  in the form it came in, relative ones relative to OUT's folder; --paths absolute\n"
         "  or relative writes every local file that way.\n",
-        to);
+        EndingList(PathStyle::Windows).c_str(), EndingList(PathStyle::Posix).c_str());
 }
 
 std::string Counted(long long n, const char* one, const char* many) {
@@ -143,7 +160,7 @@ int main(int argc, char** argv) {
             throw RuntimeError(ErrorNumber::BadFileName,
                                "Bad file name: \"" + *in +
                                    "\" is not read, a playlist file name must end in " +
-                                   PlaylistEndings(style));
+                                   EndingsText(style));
         }
         if (listing) {
             EntryList entries;

@@ -14,15 +14,6 @@ namespace listora {
 
 namespace {
 
-const char* const kOpenFilter = "All Supported Types |*.asx;*.m3u;*.pls|"
-                                "Play List Files (*.m3u)|*.m3u|"
-                                "Play List Files (*.pls)|*.pls|"
-                                "Play List Files (*.asx)|*.asx|";
-const char* const kSaveFilter = "Play List Files (*.m3u)|*.m3u|"
-                                "Play List Files(*.pls)|*.pls|"
-                                "Play List Files(*.asx)|*.asx|"
-                                "All Files (*.*)|*.*|";
-
 bool IsCancel(const RuntimeError& error) {
     return error.Number() == ErrorNumber::Cancel;
 }
@@ -119,7 +110,7 @@ void PlaylistEditor::MenuFileOpen() {
         if (!CheckOpenChangedFile()) {
             return;
         }
-        dialog_.Filter = kOpenFilter;
+        dialog_.Filter = OpenFilter(pathStyle_);
         dialog_.Flags = FileDialog::kFileMustExist | FileDialog::kNoReadOnlyReturn;
         dialog_.FileName.clear();
         dialog_.InitDir = doc.strDefaultDir;
@@ -143,7 +134,9 @@ void PlaylistEditor::OpenFile(const std::string& strFile) {
         doc.intPlayIndex = 0;
         PlayFile(doc.intPlayIndex);
         doc.boolChanged = false;
-        doc.boolEmpty = false;
+        // On the host a file that gave no entry leaves the document empty, so that Save cannot
+        // write an empty list over a playlist it could not read.
+        doc.boolEmpty = pathStyle_ == PathStyle::Posix && lstPlayList.ListCount() == 0;
         doc.boolNew = false;
         doc.boolOpenFile = true;
         SetFileNameText(doc.strCurrentFile);
@@ -256,7 +249,7 @@ bool PlaylistEditor::RefuseEmptyList() {
 }
 
 bool PlaylistEditor::SaveWithDialog() {
-    dialog_.Filter = kSaveFilter;
+    dialog_.Filter = SaveFilter(pathStyle_);
     dialog_.Flags = FileDialog::kOverwritePrompt;
     dialog_.FileName.clear();
     dialog_.InitDir = doc.strDefaultDir;

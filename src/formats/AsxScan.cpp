@@ -1,98 +1,24 @@
-// The host's ASX reader: a small scanner of the markup, not a line cutter, so that references
-// are found however other programs indent, quote and space them.
+#include "AsxScan.h"
 
+#include "AsxMarkup.h"
+#include "HostLines.h"
 #include "HostScan.h"
-
 #include "XmlText.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace listora {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Letters, digits, "_", "-", ":" and ".", by table: names are read character by character.
-constexpr auto kNameChars = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c) {
-        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '_' || c == '-' || c == ':' || c == '.';
-    }
-    return table;
-}();
-
-bool IsNameChar(char c) {
-    return kNameChars[static_cast<unsigned char>(c)];
-}
-
-struct Tag {
-    bool closing = false;
-    bool selfClosing = false;
-    std::string_view name;
-    std::string_view attributes; // the text between the name and the end of the tag
-};
-
-// The value of an attribute in a tag's attribute text, undecoded; false when it is not there.
-bool AttributeValue(std::string_view text, std::string_view lowerName, std::string_view& value) {
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (IsSpace(text[i]) || text[i] == '/')) {
-            ++i;
-        }
-        const size_t nameStart = i;
-        while (i < text.size() && IsNameChar(text[i])) {
-            ++i;
-        }
-        const std::string_view name = text.substr(nameStart, i - nameStart);
-        if (name.empty()) {
-            ++i; // a stray character
-            continue;
-        }
-        while (i < text.size() && IsSpace(text[i])) {
-            ++i;
-        }
-        std::string_view found;
-        if (i < text.size() && text[i] == '=') {
-            ++i;
-            while (i < text.size() && IsSpace(text[i])) {
-                ++i;
-            }
-            if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
-                const char quote = text[i++];
-                const size_t close = text.find(quote, i);
-                const size_t end = close == std::string_view::npos ? text.size() : close;
-                found = text.substr(i, end - i);
-                i = end + 1;
-            } else {
-                const size_t start = i;
-                while (i < text.size() && !IsSpace(text[i]) && text[i] != '>') {
-                    ++i;
-                }
-                found = text.substr(start, i - start);
-                if (found.ends_with('/') && i == text.size()) {
-                    found.remove_suffix(1); // <ref href=x/>
-                }
-            }
-        }
-        if (EqualsNoCase(name, lowerName)) {
-            value = found;
-            return true;
-        }
-    }
-    return false;
-}
-
 class AsxScanner {
 public:
-    explicit AsxScanner(std::string_view text) : text_(text) {}
+    AsxScanner(std::string_view text, HostScan& scan) : text_(text), scan_(scan) {}
 
-    HostScan Run() {
+    void Run() {
         while (pos_ < text_.size()) {
             const void* lt = std::memchr(text_.data() + pos_, '<', text_.size() - pos_);
             const size_t tagStart =
@@ -106,9 +32,15 @@ public:
         }
         EndEntry();
         if (inTitle_) {
-            Lost(titleLine_, LineAt(text_.size()));
+            Lost(titleLine_, LineAt(text_.size() - 1));
         }
-        return std::move(scan_);
+        if (!head_.empty()) {
+            scan_.form.head = std::move(head_);
+        }
+        // An <EntryRef> inside an <Entry> stands before the entry's references.
+        std::stable_sort(
+            scan_.details.begin(), scan_.details.end(),
+            [](const FoundDetail& a, const FoundDetail& b) { return a.index < b.index; });
     }
 
 private:
@@ -146,12 +78,19 @@ private:
         }
     }
 
+    // Counts the lines of the text from `from` up to `to` (not included); the first line is
+    // found first, as lines are counted forwards only.
+    void LoseSpan(size_t from, size_t to) {
+        const int first = LineAt(from);
+        Lost(first, LineAt(to > from ? to - 1 : from));
+    }
+
     void Text(size_t to) {
         if (inTitle_) {
             title_.append(text_.substr(pos_, to - pos_));
         } else {
             for (size_t i = pos_; i < to; ++i) {
-                if (!IsSpace(text_[i])) {
+                if (!IsMarkupSpace(text_[i])) {
                     const int line = LineAt(i);
                     Lost(line, line);
                 }
@@ -164,8 +103,14 @@ private:
     void Markup(size_t start) {
         const std::string_view rest = text_.substr(start);
         if (rest.starts_with("<!--")) {
+            // A comment never closed holds the rest of the file: it cannot be kept.
+            const bool closed = text_.find("-->", start + 4) != std::string_view::npos;
             const size_t end = Past("-->", start + 4);
-            Lost(LineAt(start), LineAt(end));
+            if (closed) {
+                Keep(start, end);
+            } else {
+                LoseSpan(start, end);
+            }
             pos_ = end;
             return;
         }
@@ -188,8 +133,78 @@ private:
         tag.selfClosing = end < text_.size() && text_[end - 1] == '/';
         tag.attributes = text_.substr(i, end - i);
         pos_ = end < text_.size() ? end + 1 : end;
-        if (end == text_.size() || !Take(tag, start)) {
-            Lost(LineAt(start), LineAt(end));
+        if (end == text_.size()) {
+            LoseSpan(start, end);
+        } else if (!Take(tag, start)) {
+            KeepElement(tag, start);
+        }
+    }
+
+    // An element the program does not show, kept with its content where it can be: up to its
+    // closing tag, unless that lies beyond an entry or reference (an element holding entries,
+    // such as <Repeat>, cannot be kept whole, so its tags are lost).
+    void KeepElement(const Tag& tag, size_t start) {
+        if (tag.closing || inTitle_ || tag.name.empty()) {
+            LoseSpan(start, pos_);
+            return;
+        }
+        size_t end = pos_;
+        if (!tag.selfClosing) {
+            const size_t close = FindClose(tag.name, pos_);
+            if (close == std::string_view::npos) {
+                // A start tag never closed would take a later closing tag for its own.
+                LoseSpan(start, pos_);
+                return;
+            }
+            const std::string_view inner = text_.substr(pos_, close - pos_);
+            if (HoldsNoCase(inner, "<entry") || HoldsNoCase(inner, "<ref") ||
+                HoldsNoCase(inner, "</entry")) {
+                LoseSpan(start, pos_);
+                return;
+            }
+            end = TagEnd(close + 1);
+            if (end == text_.size()) {
+                LoseSpan(start, end); // never closed: it holds the rest of the file
+                pos_ = end;
+                return;
+            }
+            ++end;
+        }
+        Keep(start, end);
+        pos_ = end;
+    }
+
+    // The position of the "</name" that closes an element, searched from `from`; npos if none.
+    size_t FindClose(std::string_view name, size_t from) const {
+        for (size_t at = text_.find("</", from); at != std::string_view::npos;
+             at = text_.find("</", at + 2)) {
+            const std::string_view rest = text_.substr(at + 2);
+            if (rest.size() >= name.size() &&
+                EqualsNoCase(rest.substr(0, name.size()), Lower(name)) &&
+                (rest.size() == name.size() || !IsNameChar(rest[name.size()]))) {
+                return at;
+            }
+        }
+        return std::string_view::npos;
+    }
+
+    static std::string Lower(std::string_view text) {
+        std::string out(text);
+        for (char& c : out) {
+            c = LowerAscii(c);
+        }
+        return out;
+    }
+
+    // Keeps text_[start, end) with the entry being read, or with the playlist.
+    void Keep(size_t start, size_t end) {
+        std::string& kept = inEntry_ ? entryKept_ : head_;
+        if (!kept.empty()) {
+            kept += '\n';
+        }
+        kept += KeptText(text_.substr(start, end - start));
+        if (inEntry_) {
+            entryKeptLines_.push_back(LineAt(start));
         }
     }
 
@@ -227,7 +242,24 @@ private:
         }
     }
 
-    // Takes a tag the program keeps; false for any other.
+    // The entry an href gives; false when it gives none.
+    bool Reference(const Tag& tag, bool isEntryRef) {
+        std::string_view href;
+        if (!AttributeValue(tag.attributes, "href", href)) {
+            return false;
+        }
+        const std::string_view entry = EntryOfValue(href, scan_);
+        if (entry.empty()) {
+            return false;
+        }
+        scan_.found.push_back(entry);
+        if (isEntryRef) {
+            scan_.LastDetail().reference = true;
+        }
+        return true;
+    }
+
+    // Takes a tag the program reads; false for any other.
     bool Take(const Tag& tag, size_t start) {
         if (inTitle_) {
             if (tag.closing && EqualsNoCase(tag.name, "title")) {
@@ -247,19 +279,11 @@ private:
             }
             return true;
         }
-        if (EqualsNoCase(tag.name, "ref")) {
-            std::string_view href;
-            if (tag.closing) {
-                return true;
-            }
-            if (!AttributeValue(tag.attributes, "href", href) || href.empty()) {
-                return false;
-            }
-            const bool plain = href.find('&') == std::string_view::npos;
-            scan_.found.push_back(plain ? href : scan_.Keep(XmlDecoded(href)));
-            return true;
+        const bool isEntryRef = EqualsNoCase(tag.name, "entryref");
+        if (isEntryRef || EqualsNoCase(tag.name, "ref")) {
+            return tag.closing || Reference(tag, isEntryRef);
         }
-        if (EqualsNoCase(tag.name, "title") && inEntry_ && !tag.closing) {
+        if (EqualsNoCase(tag.name, "title") && !tag.closing) {
             if (!tag.selfClosing) {
                 inTitle_ = true;
                 titleLine_ = LineAt(start);
@@ -272,40 +296,63 @@ private:
 
     void EndTitle() {
         inTitle_ = false;
-        entryTitle_ = XmlDecoded(title_);
-        const size_t first = entryTitle_.find_first_not_of(" \t\r\n");
-        entryTitle_ =
-            first == std::string::npos
-                ? std::string()
-                : entryTitle_.substr(first, entryTitle_.find_last_not_of(" \t\r\n") - first + 1);
+        std::string title = XmlDecoded(title_);
+        const size_t first = title.find_first_not_of(" \t\r\n");
+        title = first == std::string::npos
+                    ? std::string()
+                    : title.substr(first, title.find_last_not_of(" \t\r\n") - first + 1);
+        if (!inEntry_) {
+            if (scan_.form.title.empty()) {
+                scan_.form.title = std::move(title);
+            } else {
+                Lost(titleLine_, titleLine_); // a second title of the playlist
+            }
+            return;
+        }
+        entryTitle_ = std::move(title);
         entryTitleLine_ = titleLine_;
     }
 
-    // The entry's title goes to every reference of the entry.
+    // The entry's title goes to every reference of the entry, what else it holds to the first.
     void EndEntry() {
         if (!inEntry_) {
             return;
         }
         inEntry_ = false;
-        if (entryTitle_.empty()) {
-            return;
-        }
         if (entryFirst_ == scan_.found.size()) {
-            Lost(entryTitleLine_, entryTitleLine_); // a title for no reference
-        }
-        const std::string_view title = scan_.Keep(entryTitle_);
-        for (size_t i = entryFirst_; i < scan_.found.size(); ++i) {
-            scan_.details.push_back({i, title, {}});
+            // Nothing to hold a title or kept elements: they are lost.
+            if (!entryTitle_.empty()) {
+                Lost(entryTitleLine_, entryTitleLine_);
+            }
+            for (const int line : entryKeptLines_) {
+                Lost(line, line);
+            }
+        } else {
+            const std::string_view title =
+                entryTitle_.empty() ? std::string_view() : scan_.Keep(entryTitle_);
+            const std::string_view kept =
+                entryKept_.empty() ? std::string_view() : scan_.Keep(std::move(entryKept_));
+            for (size_t i = entryFirst_; i < scan_.found.size(); ++i) {
+                if (title.empty() && (i > entryFirst_ || kept.empty())) {
+                    continue;
+                }
+                FoundDetail detail(i);
+                detail.title = title;
+                detail.kept = i == entryFirst_ ? kept : std::string_view();
+                scan_.details.push_back(detail);
+            }
         }
         entryTitle_.clear();
+        entryKept_.clear();
+        entryKeptLines_.clear();
     }
 
     std::string_view text_;
+    HostScan& scan_;
     size_t pos_ = 0;
     size_t counted_ = 0; // lines are counted up to here
     int line_ = 1;
     int lostUpTo_ = 0; // lines up to this one are counted already
-    HostScan scan_;
     bool inEntry_ = false;
     size_t entryFirst_ = 0;
     bool inTitle_ = false;
@@ -313,12 +360,23 @@ private:
     std::string title_;
     std::string entryTitle_;
     int entryTitleLine_ = 0;
+    std::string entryKept_;
+    std::vector<int> entryKeptLines_;
+    std::string head_;
 };
 
 } // namespace
 
-HostScan ScanAsx(std::string_view text) {
-    return AsxScanner(text).Run();
+void ScanAsxText(std::string_view text, HostScan& scan) {
+    text = WithoutByteOrderMark(text);
+    const size_t start = std::min(text.size(), text.find_first_not_of(" \t\r\n"));
+    const std::string_view first =
+        TrimmedBlanks(text.substr(start, text.find_first_of("\r\n", start) - start));
+    if (EqualsNoCase(first, "[reference]")) {
+        ScanAsxReferenceList(text, scan);
+        return;
+    }
+    AsxScanner(text, scan).Run();
 }
 
 } // namespace listora

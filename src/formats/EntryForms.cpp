@@ -1,8 +1,11 @@
 #include "EntryForms.h"
 
+#include "EntryInfo.h"
 #include "NoCase.h"
 #include "Paths.h"
+#include "TextEncoding.h"
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace listora {
@@ -51,6 +54,14 @@ std::string_view LocalPathOfUri(std::string_view uri) {
     return rest.starts_with('/') ? rest : std::string_view();
 }
 
+// The full path of a relative entry's text in folder; the text itself without a folder.
+std::string InFolder(std::string_view folder, std::string_view relative) {
+    if (folder.empty()) {
+        return std::string(relative);
+    }
+    return FoldPath(std::string(folder) + std::string(relative));
+}
+
 std::vector<std::string_view> Segments(std::string_view path) {
     std::vector<std::string_view> segments;
     size_t start = 0;
@@ -68,6 +79,15 @@ std::vector<std::string_view> Segments(std::string_view path) {
 }
 
 } // namespace
+
+bool HasEscapes(std::string_view text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] == '%' && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 EntryKind KindOf(std::string_view written) {
     if (written.starts_with('/')) {
@@ -113,18 +133,86 @@ std::string FoldPath(std::string_view path) {
     return out;
 }
 
-std::string NamedBy(std::string_view written, std::string_view folder) {
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string NamedBy(std::string_view written, std::string_view folder, const FileProbe& exists,
+                    bool uriReference) {
+    std::string path;
+    std::string_view part = written; // what of the path the file wrote (the rest is folder)
+    std::string decoded;
     switch (KindOf(written)) {
     case EntryKind::Relative:
-        if (folder.empty()) {
-            return std::string(written);
+        path = InFolder(folder, written);
+        if (HasEscapes(written) && (uriReference || !exists(path))) {
+            decoded = PercentDecoded(written);
+            part = decoded;
+            path = InFolder(folder, decoded);
         }
-        return FoldPath(std::string(folder) + std::string(written));
+        break;
     case EntryKind::FileUri:
-        return PercentDecoded(LocalPathOfUri(written));
+        decoded = PercentDecoded(LocalPathOfUri(written));
+        return decoded;
+    case EntryKind::Absolute:
+        if (uriReference && HasEscapes(written)) {
+            decoded = PercentDecoded(written);
+            part = decoded;
+        }
+        path = std::string(part);
+        folder = {};
+        break;
     default:
         return std::string(written);
     }
+    if (IsUtf8(part) || exists(path)) {
+        return path;
+    }
+    std::string latin1 = InFolder(folder, Utf8FromLatin1(part));
+    return exists(latin1) ? latin1 : path;
+}
+
+bool Names(std::string_view written, std::string_view folder, const std::string& held) {
+    switch (KindOf(written)) {
+    case EntryKind::Relative:
+    case EntryKind::Absolute:
+    case EntryKind::FileUri: {
+        const std::string_view inFolder = KindOf(written) == EntryKind::Relative ? folder : "";
+        std::string_view part = written;
+        if (KindOf(written) == EntryKind::FileUri) {
+            part = LocalPathOfUri(written);
+        }
+        for (const std::string& reading : {std::string(part), PercentDecoded(part)}) {
+            if (InFolder(inFolder, reading) == held ||
+                (!IsUtf8(reading) && InFolder(inFolder, Utf8FromLatin1(reading)) == held)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    default:
+        return written == held;
+    }
+}
+
+std::string PercentEncoded(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const bool keep = IsLetter(c) || (c >= '0' && c <= '9') ||
+                          std::string_view("-._~/!$&'()*+,;=@").find(c) != std::string_view::npos;
+        if (keep) {
+            out += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
 }
 
 std::string RelativeTo(std::string_view folder, std::string_view path) {
@@ -154,15 +242,33 @@ std::string RelativeTo(std::string_view folder, std::string_view path) {
 std::string WrittenForm(const std::string& held, std::string_view folder, PathForm paths) {
     if (paths == PathForm::Relative && !folder.empty() && KindOf(held) == EntryKind::Absolute) {
         std::string relative = RelativeTo(folder, FoldPath(held));
-        // A name that begins with a blank (cut by every reader) or "#" (an M3U comment) keeps
-        // its place with "./" before it.
-        if (!relative.empty() &&
-            (relative[0] == ' ' || relative[0] == '\t' || relative[0] == '#')) {
+        // A name a reader would take for something else keeps its place with "./" before it:
+        // one that begins with a blank (cut by every reader) or "#" (an M3U comment), or one
+        // that reads as another system's path ("C:x.mp3", "a\\b.mp3").
+        if (!relative.empty() && (relative[0] == ' ' || relative[0] == '\t' || relative[0] == '#' ||
+                                  KindOf(relative) != EntryKind::Relative)) {
             relative.insert(0, "./");
         }
         return relative;
     }
     return held;
+}
+
+bool IsWrittenForm(std::string_view written, const std::string& held, std::string_view folder,
+                   PathForm paths) {
+    if (paths == PathForm::Relative && !folder.empty() && KindOf(held) == EntryKind::Absolute) {
+        return WrittenForm(held, folder, paths) == written;
+    }
+    return held == written;
+}
+
+std::string FormToWrite(const std::string& held, const EntryInfo* info, const PlaylistForm& form,
+                        std::string_view folder) {
+    if (form.keepWritten && !form.writtenAsUris && info && !info->written.empty() &&
+        Names(info->written, folder, held)) {
+        return info->written;
+    }
+    return WrittenForm(held, folder, form.paths);
 }
 
 } // namespace listora

@@ -22,8 +22,9 @@ std::string_view WithoutByteOrderMark(std::string_view bytes);
 
 std::string_view LineEndText(LineEnd lineEnd);
 
-// Calls f(line, number) for every line of text (numbers from 1); the last line needs no line
-// end and an empty text has no lines.
+// Calls f(line, end) for every line of text: the line without its line end, and the line end
+// as it stands ("\r\n", "\r", "\n", or empty for a last line without one). An empty text has
+// no lines.
 template <typename F> void ForEachHostLine(std::string_view text, F&& f) {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -34,7 +35,6 @@ template <typename F> void ForEachHostLine(std::string_view text, F&& f) {
     // The next CR and the next LF, each searched again only once passed.
     const char* cr = next(p, '\r');
     const char* lf = next(p, '\n');
-    int number = 0;
     while (p != end) {
         if (cr < p) {
             cr = next(p, '\r');
@@ -43,14 +43,13 @@ template <typename F> void ForEachHostLine(std::string_view text, F&& f) {
             lf = next(p, '\n');
         }
         const char* lineEnd = cr < lf ? cr : lf;
-        f(std::string_view(p, static_cast<size_t>(lineEnd - p)), ++number);
-        if (lineEnd == end) {
-            break;
+        const char* after = lineEnd == end ? end : lineEnd + 1;
+        if (lineEnd != end && *lineEnd == '\r' && after != end && *after == '\n') {
+            ++after;
         }
-        p = lineEnd + 1;
-        if (*lineEnd == '\r' && p != end && *p == '\n') {
-            ++p;
-        }
+        f(std::string_view(p, static_cast<size_t>(lineEnd - p)),
+          std::string_view(lineEnd, static_cast<size_t>(after - lineEnd)));
+        p = after;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoCase.h"
+#include "PlaylistForm.h"
 
 #include <deque>
 #include <string>
@@ -9,47 +10,53 @@
 
 namespace listora {
 
-// What the host's readers find in a playlist's text (without its byte-order mark): the entries
-// as written, with what the file says about each, and the number of lines that hold something
-// else that cannot be kept.
+// What the host's readers find in a playlist file: the entries as written, with what the file
+// says about each, the file's layout and what it holds beyond the entries, and the number of
+// lines that hold something that cannot be kept.
 
-// What the file says about one found entry.
+// What the file says about one found entry (see EntryInfo).
 struct FoundDetail {
+    explicit FoundDetail(size_t entry) : index(entry) {}
+
     size_t index;
     std::string_view title;
     std::string_view length;
+    std::string_view creator;
+    std::string_view album;
+    std::string_view trackNum;
+    std::string_view line;
+    std::string_view kept;
+    bool reference = false;
 };
 
-// Views into the text, or into the scan's own store where the text had to be decoded.
+// Views into the file's text, or into the scan's own store where the text had to be decoded.
 struct HostScan {
     std::vector<std::string_view> found; // the entries as written
-    std::vector<FoundDetail> details;    // only for entries that have any
+    std::vector<FoundDetail> details;    // in the order of their entries, only where any
     int lost = 0;
     int tooLong = 0;               // of lost: entries longer than an entry may be
     std::string_view firstTooLong; // the first of them
-    bool m3uHeader = false;
-    std::deque<std::string> decoded; // texts the views point into, where not into the text
+    // Relative entries are references in a URI, always percent-encoded (else they are paths
+    // that may be, as some programs write them).
+    bool uriReferences = false;
+    PlaylistForm form;               // the layout, head, tail and title of the file
+    std::deque<std::string> decoded; // texts the views point into, where not into the file
 
     // A view of text that stays valid as long as the scan.
     std::string_view Keep(std::string text) { return decoded.emplace_back(std::move(text)); }
+    // The detail of the last found entry, made when it has none yet.
+    FoundDetail& LastDetail();
 };
-
-// Every line that is not blank and does not begin with "#" is an entry; "#EXTINF:seconds,title"
-// belongs to the entry after it; "#EXTM3U" is the header.
-HostScan ScanM3u(std::string_view text);
-
-// FileN, TitleN and LengthN keys in any letter case, with or without blanks around "=".
-HostScan ScanPls(std::string_view text);
-
-// Every <ref href=...> of the markup, however written; an entry's <title> goes with its refs.
-HostScan ScanAsx(std::string_view text);
 
 // Entries longer than limit bytes are no entries: they go, with what the file said about them,
 // and count as lost lines.
 void DropTooLong(HostScan& scan, size_t limit);
 
-// Blanks and tabs.
-bool IsBlankText(std::string_view text);
+// The text without the blanks and tabs around it.
 std::string_view TrimmedBlanks(std::string_view text);
+
+// The number after a key's name ("Title12" gives "Title" and 12); false when the key does not
+// end in a number or has nothing before it.
+bool SplitNumberedKey(std::string_view key, std::string_view& name, long long& number);
 
 } // namespace listora

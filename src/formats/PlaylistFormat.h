@@ -1,6 +1,8 @@
 #pragma once
 
+#include "EntryForms.h"
 #include "EntryList.h"
+#include "Formats.h"
 #include "Paths.h"
 #include "PlaylistForm.h"
 
@@ -12,26 +14,11 @@
 
 namespace listora {
 
-enum class PlaylistFormat { M3u, Pls, Asx };
-
 // Two sets of rules: the Windows path style reads and writes exactly as the program always did
 // (lines end at CR or CR LF, only drive paths become entries, CR LF written, endings compared
 // case-sensitively). The POSIX style reads playlists as the host's programs write them: any line
 // end, relative paths, addresses, titles and lengths; and writes a document back in the form of
 // the file it came from (see PlaylistForm).
-
-// The ending that names a format: "m3u", "pls" or "asx".
-const char* EndingOf(PlaylistFormat format);
-
-// The endings a playlist file name may have in a path style, for messages: ".m3u, .pls or .asx".
-const char* PlaylistEndings(PathStyle style);
-
-// The format named by the last three characters of a path, compared case-sensitively
-// ("m3u", "pls", "asx"); nullopt for any other ending. Fails for a path shorter than three.
-std::optional<PlaylistFormat> FormatOfPath(std::string_view path);
-
-// The same in a path style: POSIX style ignores letter case and also takes ".m3u8" for M3U.
-std::optional<PlaylistFormat> FormatOfPath(std::string_view path, PathStyle style);
 
 struct ParsedPlaylist {
     std::vector<std::string> entries; // accepted entries: bytes as in the file, or resolved
@@ -46,10 +33,11 @@ struct ParsedPlaylist {
 };
 
 // Entries of a playlist file's contents. In POSIX style relative entries are resolved against
-// folder (absolute, ending with "/"; when empty they stay relative). Fails (RuntimeError) where
-// a line cannot be cut (Windows style).
-ParsedPlaylist ParsePlaylist(std::string_view bytes, PlaylistFormat format, PathStyle style,
-                             std::string_view folder = {});
+// folder (absolute, ending with "/"; when empty they stay relative), asking `exists` where the
+// written form leaves a choice (see NamedBy). Fails (RuntimeError) where a line cannot be cut
+// (Windows style), and for a format the Windows style does not know.
+ParsedPlaylist ParsePlaylist(std::string_view bytes, const PlaylistFormat& format, PathStyle style,
+                             std::string_view folder = {}, const FileProbe& exists = FileExists);
 
 // Reads the file at path; nullopt when its ending names no format. Fails (RuntimeError) when
 // the file cannot be read or parsed. Nothing of the caller's is changed on failure.
@@ -58,24 +46,30 @@ std::optional<ParsedPlaylist> ReadPlaylist(const std::string& path, PathStyle st
 // Appends the parsed entries, with their information, to list.
 void AppendParsed(EntryList& list, ParsedPlaylist&& parsed);
 
-// The bytes of a playlist in the given format, every line ending with CR LF.
-std::string RenderPlaylist(const EntryList& list, PlaylistFormat format);
+// The bytes of a playlist in one of the classic formats, every line ending with CR LF.
+std::string RenderPlaylist(const EntryList& list, const PlaylistFormat& format);
 
 // The same for plain entry texts (no 32,767-entry limit): for tools, fuzzers and benchmarks.
-std::string RenderPlaylist(const std::vector<std::string>& entries, PlaylistFormat format);
+std::string RenderPlaylist(const std::vector<std::string>& entries, const PlaylistFormat& format);
 
 // The bytes in a path style: Windows style as above; POSIX style in the given form, local paths
 // written for a file in folder.
-std::string RenderPlaylist(const EntryList& list, PlaylistFormat format, PathStyle style,
+std::string RenderPlaylist(const EntryList& list, const PlaylistFormat& format, PathStyle style,
                            const PlaylistForm& form, std::string_view folder);
-std::string RenderPlaylist(const ParsedPlaylist& playlist, PlaylistFormat format, PathStyle style,
-                           std::string_view folder);
+std::string RenderPlaylist(const ParsedPlaylist& playlist, const PlaylistFormat& format,
+                           PathStyle style, std::string_view folder);
 
-// The format WritePlaylist uses for path. Fails (RuntimeError 52, naming the endings ".m3u",
-// ".pls" and ".asx") for a path whose last three characters name no format, also for a path
-// shorter than three characters.
-PlaylistFormat WritableFormatOfPath(std::string_view path);
-PlaylistFormat WritableFormatOfPath(std::string_view path, PathStyle style);
+// The format WritePlaylist uses for path. Fails (RuntimeError 52, naming the endings of the
+// style's formats) for a path whose ending names no format, also for a path shorter than three
+// characters.
+const PlaylistFormat& WritableFormatOfPath(std::string_view path);
+const PlaylistFormat& WritableFormatOfPath(std::string_view path, PathStyle style);
+
+// The text entry i of list stands as in a file of the format in folder: in Windows style the
+// entry itself, on the host the format's written form (PlaylistFormat::WrittenEntry). The
+// refusal of line breaks looks at it before anything is written.
+std::string WrittenEntryOf(const EntryList& list, int i, const PlaylistFormat& format,
+                           PathStyle style, const PlaylistForm& form, std::string_view folder);
 
 // Writes the list to path in the format of its ending (see ReplaceFileContents). Fails
 // (RuntimeError) for an ending that names no format and for an entry holding a line break,

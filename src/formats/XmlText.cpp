@@ -1,28 +1,12 @@
 #include "XmlText.h"
 
+#include "TextEncoding.h"
+
 #include <cstdint>
 
 namespace listora {
 
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The code point of a numeric reference's digits ("233", "xE9"); false when they are none.
 bool NumericReference(std::string_view digits, uint32_t& code) {
@@ -115,6 +99,38 @@ std::string XmlEncoded(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string_view WithoutLineBreaks(std::string_view text, std::string& store) {
+    // By hand rather than with find_first_of and the like, which look up every character of a
+    // long value in the set one by one.
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos) {
+        return text;
+    }
+    // Each line break goes with the blanks around it; the text ends with no blank, so something
+    // follows every line break.
+    store.clear();
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            store += text[i++];
+            continue;
+        }
+        while (!store.empty() && (store.back() == ' ' || store.back() == '\t')) {
+            store.pop_back();
+        }
+        while (isSpace(text[i])) {
+            ++i;
+        }
+    }
+    return store;
 }
 
 } // namespace listora

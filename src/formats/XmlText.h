@@ -13,4 +13,8 @@ std::string XmlDecoded(std::string_view text);
 // quoted attribute or between tags.
 std::string XmlEncoded(std::string_view text);
 
+// The text of a value as an entry: blanks and line breaks around it left out, and each line
+// break inside it taken out with the blanks around it (an address wrapped over lines).
+std::string_view WithoutLineBreaks(std::string_view text, std::string& store);
+
 } // namespace listora

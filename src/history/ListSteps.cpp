@@ -17,8 +17,9 @@ size_t EntriesBytes(const Entries& entries) {
     for (const EntryList::TakenEntry& entry : entries) {
         bytes += HeldBytes(entry.text);
         if (entry.info) {
-            bytes += sizeof(EntryInfo) + HeldBytes(entry.info->title) +
-                     HeldBytes(entry.info->length) + HeldBytes(entry.info->written);
+            bytes += sizeof(EntryInfo);
+            entry.info->ForEachText(
+                [&bytes](const std::string& text) { bytes += HeldBytes(text); });
         }
     }
     return bytes;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace listora {
 
@@ -50,8 +51,17 @@ EntryDetails DetailsOf(std::string_view entry, const EntryInfo* info, const Medi
         details.track = tags->track;
         details.lengthMs = tags->lengthMs;
     }
-    if (info && !info->title.empty()) {
-        details.title = info->title;
+    if (info) {
+        for (const auto& [from, to] :
+             {std::pair{&info->title, &details.title}, std::pair{&info->creator, &details.artist},
+              std::pair{&info->album, &details.album}}) {
+            if (!from->empty()) {
+                *to = *from;
+            }
+        }
+        if (const int track = std::atoi(info->trackNum.c_str()); track > 0) {
+            details.track = track;
+        }
     }
     if (info && !info->length.empty()) {
         if (const int64_t length = PlaylistLengthMs(info->length); length >= 0) {

@@ -1,8 +1,8 @@
 #include "MissingFiles.h"
 
+#include "LocalFile.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 #include <functional>
 #include <mutex>
@@ -19,8 +19,7 @@ std::mutex handOff;
 } // namespace
 
 bool IsMissingFile(const std::string& entry, PathStyle style) {
-    return IsDrivePath(entry, style) &&
-           !QFileInfo(QFile::decodeName(QByteArray::fromStdString(entry))).isReadable();
+    return IsDrivePath(entry, style) && IsUnreadableFile(entry);
 }
 
 MissingFileCheck::MissingFileCheck(PathStyle style, QObject* parent)

@@ -1,13 +1,11 @@
 #include "QtMediaPlayer.h"
 
+#include "LocalFile.h"
 #include "Paths.h"
 #include "PlayerArea.h"
 
 #include <QAudio>
 #include <QAudioOutput>
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QUrl>
 #include <QVideoWidget>
 
@@ -18,22 +16,6 @@ namespace listora {
 namespace {
 
 constexpr int kReadyUninitialized = 0;
-
-// Why a path cannot be handed to the backend, or "" when it can. Descriptions say what failed
-// and leave the file out: whoever shows them names the file once.
-QString ProblemWith(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return QStringLiteral("File not found");
-    }
-    if (!info.isFile()) {
-        return QStringLiteral("Not a file");
-    }
-    if (!info.isReadable()) {
-        return QStringLiteral("Permission denied");
-    }
-    return {};
-}
 
 // The backend is handed only files that were found and readable: unless it could not reach or
 // open the media, it could not decode it. Its own reason says why.
@@ -100,12 +82,13 @@ void QtMediaPlayer::SetFileName(const std::string& fileName) {
         readyState_ = kReadyComplete;
         return;
     }
-    const QString path = QFile::decodeName(QByteArray::fromStdString(fileName));
-    if (const QString problem = ProblemWith(path); !problem.isEmpty()) {
+    // Descriptions say what failed and leave the file out: whoever shows them names it once.
+    if (const QString problem = LocalFileProblem(fileName); !problem.isEmpty()) {
         RaiseErrorLater(problem);
         return;
     }
-    Load(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    source_ = std::make_unique<LocalFileSource>(fileName);
+    Load(source_->Url());
     readyState_ = kReadyComplete;
 }
 

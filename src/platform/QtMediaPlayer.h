@@ -13,6 +13,7 @@
 
 namespace listora {
 
+class LocalFileSource;
 class PlayerArea;
 
 // The media player on Qt Multimedia, shown in its own PlayerArea.
@@ -80,6 +81,7 @@ private:
 
     QPointer<PlayerArea> area_;
     std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<LocalFileSource> source_; // the local file the backend reads, if any
     // Holds the video area whenever no file is loaded. A backend player that lets go of the
     // area leaves its video sink half set up (after a failed file, in READY), and GStreamer
     // complains when the area is destroyed; in an idle player with no source it rests stopped.

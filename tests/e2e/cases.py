@@ -112,6 +112,28 @@ def case_relative_lf_playlist(session):
     check(playlist.read_bytes() == original, f"playlist holds {playlist.read_bytes()!r}")
 
 
+def case_latin1_name_plays(session):
+    # A playlist naming a WAV whose name is not UTF-8 (Latin-1 bytes, as copied from an older
+    # system) plays it: no Play Error, and the time under the player moves on.
+    wav = session.work / os.fsdecode(b"\xe6\xf8\xe5.wav")
+    write_wav(wav, seconds=30)
+    playlist = session.work / "list.m3u"
+    playlist.write_bytes(os.fsencode(wav) + b"\n")
+    app = session.start(playlist)
+    main = app.wait_main_window()
+    # The name is shown decoded as UTF-8: three replacement characters.
+    app.wait_title(main, "Listora [\ufffd\ufffd\ufffd.wav]")
+    app.key(main, "ctrl+v")  # a first run starts with the player view off
+    area = wait_until("the player's video area", lambda: video_area(session, app))
+    controls = session.capture_below(area, 24)
+    wait_until("the elapsed time to move on", lambda: session.capture_below(area, 24) != controls,
+               timeout=10)
+    check(not app.windows("Play Error"), "a Play Error box came up")
+    if session.artifacts:
+        session.artifacts.mkdir(parents=True, exist_ok=True)
+        session.screenshot(session.artifacts / "latin1_name_plays.png", main)
+
+
 def case_loop_advances(session):
     # Songs > Loop, then Enter on the list (reached by its label's access key) plays the focused
     # entry; from then on each end of stream plays the next entry and the last wraps to the first.
@@ -224,7 +246,7 @@ def case_install_layout(session):
     check(entry.get("Exec") == "listora %f", f'Exec is {entry.get("Exec")!r}')
     check(entry.get("Type") == "Application", f'Type is {entry.get("Type")!r}')
     mime_types = set(entry.get("MimeType", "").split(";"))
-    missing = {"audio/x-mpegurl", "audio/x-scpls", "video/x-ms-asf"} - mime_types
+    missing = {"audio/x-mpegurl", "audio/x-scpls", "video/x-ms-asf", "application/xspf+xml"} - mime_types
     check(not missing, f"MimeType lacks {sorted(missing)}")
     icon = prefix / "share" / "icons" / "hicolor" / "64x64" / "apps" / f'{entry.get("Icon")}.png'
     check(icon.is_file(), f"Icon={entry.get('Icon')} names no file at {icon}")

@@ -264,6 +264,12 @@ class Session:
         rect = self._geometry(window)[0]
         return self._pixels(rect), rect[2], rect[3]
 
+    def capture_below(self, window, height):
+        """The pixels of the strip of the given height just below a window and as wide as it
+        (such as the player's controls under its video): raw RGB rows."""
+        x, y, width, window_height = self._geometry(window)[0]
+        return self._pixels((x, y + window_height, width, height))
+
     def wait_painted(self, window, timeout=DEFAULT_TIMEOUT):
         """Waits until two captures of the window in a row show the same pixels."""
         rect = self.frame_geometry(window)

@@ -97,6 +97,41 @@ TEST_F(PlaylistEditorTest, EntriesAppendedUnderAHoldAreOneStepAndGetChecked) {
     EXPECT_FALSE(editor.History().CanUndo());
 }
 
+TEST_F(PlaylistEditorTest, DirectivesOfAnM3uMoveWithTheirEntryThroughEditsAndUndo) {
+    const std::string original = "#EXTM3U x-tvg-url=\"http://epg.example/x.xml\"\n"
+                                 "#EXTINF:-1 tvg-id=\"a\",A\n#EXTVLCOPT:network-caching=1000\n"
+                                 "http://a.example/1\n"
+                                 "#EXTINF:10,B\n/music/b.mp3\n"
+                                 "#EXT-X-ENDLIST\n";
+    std::ofstream(list, std::ios::binary) << original;
+    editor.Start(list);
+    editor.SortSongs_Ascending();
+    ASSERT_TRUE(editor.FileSave());
+    EXPECT_EQ(ReadBytes(list), "#EXTM3U x-tvg-url=\"http://epg.example/x.xml\"\n"
+                               "#EXTINF:10,B\n/music/b.mp3\n"
+                               "#EXTINF:-1 tvg-id=\"a\",A\n#EXTVLCOPT:network-caching=1000\n"
+                               "http://a.example/1\n"
+                               "#EXT-X-ENDLIST\n");
+    editor.UndoChange();
+    ASSERT_TRUE(editor.FileSave());
+    EXPECT_EQ(ReadBytes(list), original);
+    EXPECT_TRUE(boxes.shown.empty()); // nothing of an M3U is lost, so nothing is asked
+}
+
+TEST_F(PlaylistEditorTest, APlaylistThatGaveNoEntryIsNotSavedOver) {
+    const std::string asx = dir + "refs.asx";
+    const std::string original = "<asx><entry><author>nobody</author></entry></asx>\n";
+    std::ofstream(asx, std::ios::binary) << original;
+    editor.Start(asx);
+    EXPECT_EQ(editor.lstPlayList.ListCount(), 0);
+    EXPECT_TRUE(editor.doc.boolEmpty);
+    EXPECT_FALSE(editor.doc.boolNew);
+    EXPECT_TRUE(editor.FileSave());
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].text, "List Is Empty\r\nCan't Save it");
+    EXPECT_EQ(ReadBytes(asx), original);
+}
+
 // The sorts by tag keep what plays and start nothing; each is one step, and one that changes
 // nothing records nothing and leaves the document as it was.
 TEST_F(PlaylistEditorTest, SortByAndReverseKeepThePlayingEntryAndAreOneStepEach) {

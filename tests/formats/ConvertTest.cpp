@@ -32,18 +32,18 @@ ConvertRun Convert(const std::vector<std::string>& args) {
             process.readAllStandardError().toStdString()};
 }
 
-const std::string kPls = "[playlist]\r\n"
-                         "File1=C:\\a.mp3\r\n"
-                         "File2=D:\\b c.wma\r\n"
-                         "NumberOfEntries= 2 \r\n"
-                         "CashedInfo=1\r\n"
-                         "Version=2\r\n";
+const std::string kPlsText = "[playlist]\r\n"
+                             "File1=C:\\a.mp3\r\n"
+                             "File2=D:\\b c.wma\r\n"
+                             "NumberOfEntries= 2 \r\n"
+                             "CashedInfo=1\r\n"
+                             "Version=2\r\n";
 
 } // namespace
 
 TEST(Convert, PlsToAsxToM3uToPlsByteForByte) {
     const std::string dir = TempDir("convert");
-    WriteBytes(dir + "/start.pls", kPls);
+    WriteBytes(dir + "/start.pls", kPlsText);
     const std::pair<const char*, const char*> steps[] = {
         {"start.pls", "step.asx"}, {"step.asx", "step.m3u"}, {"step.m3u", "end.pls"}};
     for (const auto& [in, out] : steps) {
@@ -57,7 +57,7 @@ TEST(Convert, PlsToAsxToM3uToPlsByteForByte) {
               "<Asx Version = \"3\" >\r\n<Entry>\r\n<Ref href = \"C:\\a.mp3\"/>\r\n</Entry>\r\n"
               "<Entry>\r\n<Ref href = \"D:\\b c.wma\"/>\r\n</Entry>\r\n</ASX>\r\n");
     EXPECT_EQ(ReadBytes(dir + "/step.m3u"), "C:\\a.mp3\r\nD:\\b c.wma\r\n");
-    EXPECT_EQ(ReadBytes(dir + "/end.pls"), kPls);
+    EXPECT_EQ(ReadBytes(dir + "/end.pls"), kPlsText);
 }
 
 TEST(Convert, TheHostStyleByDefaultAndTheRefusedLinesCounted) {
@@ -66,7 +66,7 @@ TEST(Convert, TheHostStyleByDefaultAndTheRefusedLinesCounted) {
                                 "# a note\r\n");
     ConvertRun run = Convert({dir + "/in.m3u", dir + "/Out.PLS"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "3 entries, 1 line refused\n");
+    EXPECT_EQ(run.out, "3 entries, 0 lines refused\n"); // an M3U loses no line
     EXPECT_EQ(ReadBytes(dir + "/Out.PLS"),
               "[playlist]\r\nFile1=/a.mp3\r\nTitle1=x\r\nLength1=1\r\nFile2=C:\\b.mp3\r\n"
               "File3=/c \xe9.mp3\r\nNumberOfEntries= 3 \r\nCashedInfo=1\r\nVersion=2\r\n");
@@ -74,11 +74,16 @@ TEST(Convert, TheHostStyleByDefaultAndTheRefusedLinesCounted) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "1 entry, 5 lines refused\n");
     EXPECT_EQ(ReadBytes(dir + "/one.m3u"), "C:\\b.mp3\r\n");
+    // A title for no entry is a line a PLS cannot keep.
+    WriteBytes(dir + "/in.pls", "[playlist]\nFile1=/a.mp3\nTitle2=none\n");
+    run = Convert({dir + "/in.pls", dir + "/two.xspf"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "1 entry, 1 line refused\n");
 }
 
 TEST(Convert, FailuresExitNonZeroAndLeaveOutAsItWas) {
     const std::string dir = TempDir("convert-fail");
-    WriteBytes(dir + "/in.pls", kPls);
+    WriteBytes(dir + "/in.pls", kPlsText);
     WriteBytes(dir + "/bad.asx", "<Asx Version = \"3\" >\r\n<ref\r\n");
     WriteBytes(dir + "/out.m3u", "previous\r\n");
     WriteBytes(dir + "/out.txt", "previous text\r\n");
@@ -160,6 +165,12 @@ TEST(Convert, WrongArgumentsShowTheUsage) {
     const ConvertRun help = Convert({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage:"), std::string::npos);
+    // The endings come from the list of formats: the Windows style knows three of them.
+    EXPECT_NE(help.out.find("endings m3u, pls, asx (case-sensitive)"), std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("endings m3u, m3u8, pls, asx, xspf in any letter case"),
+              std::string::npos)
+        << help.out;
 }
 
 TEST(Convert, AFileSizeLimitIsAFullDiskNotAKill) {

@@ -1,33 +1,35 @@
 // An entry longer than 32 KiB is no entry: it is counted with the lines a playlist loses, and
 // what the file said about it goes with it, in every format and both path styles.
 
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "PlaylistSize.h"
 
 #include <gtest/gtest.h>
 
 using namespace listora;
+using namespace listora::test;
 
 namespace {
 
 struct LengthCase {
     const char* name;
-    PlaylistFormat format;
+    const PlaylistFormat& format;
     PathStyle style;
     std::string (*document)(const std::string& a, const std::string& b, const std::string& c);
 };
 
 const LengthCase kCases[] = {
-    {"m3u", PlaylistFormat::M3u, PathStyle::Posix,
+    {"m3u", kM3u, PathStyle::Posix,
      [](const std::string& a, const std::string& b, const std::string& c) {
          return "#EXTM3U\n#EXTINF:1,A\n" + a + "\n#EXTINF:2,B\n" + b + "\n#EXTINF:3,C\n" + c + "\n";
      }},
-    {"pls", PlaylistFormat::Pls, PathStyle::Posix,
+    {"pls", kPls, PathStyle::Posix,
      [](const std::string& a, const std::string& b, const std::string& c) {
          return "[playlist]\nFile1=" + a + "\nTitle1=A\nFile2=" + b + "\nTitle2=B\nFile3=" + c +
                 "\nTitle3=C\nNumberOfEntries=3\n";
      }},
-    {"asx", PlaylistFormat::Asx, PathStyle::Posix,
+    {"asx", kAsx, PathStyle::Posix,
      [](const std::string& a, const std::string& b, const std::string& c) {
          std::string asx = "<asx version=\"3.0\">\n";
          for (const auto& [entry, title] : {std::pair{a, "A"}, {b, "B"}, {c, "C"}}) {
@@ -36,7 +38,16 @@ const LengthCase kCases[] = {
          }
          return asx + "</asx>\n";
      }},
-    {"m3u, Windows style", PlaylistFormat::M3u, PathStyle::Windows,
+    {"xspf", kXspf, PathStyle::Posix,
+     [](const std::string& a, const std::string& b, const std::string& c) {
+         std::string xspf = "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"><trackList>\n";
+         for (const auto& [entry, title] : {std::pair{a, "A"}, {b, "B"}, {c, "C"}}) {
+             xspf += "<track><location>" + entry + "</location><title>" + std::string(title) +
+                     "</title></track>\n";
+         }
+         return xspf + "</trackList></playlist>\n";
+     }},
+    {"m3u, Windows style", kM3u, PathStyle::Windows,
      [](const std::string& a, const std::string& b, const std::string& c) {
          return a + "\r\n" + b + "\r\n" + c + "\r\n";
      }},

@@ -1,29 +1,32 @@
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 
 using namespace listora;
+using namespace listora::test;
 
 TEST(FormatOfPath, TheLastThreeCharactersNameTheFormatCaseSensitively) {
     struct Case {
         const char* path;
-        std::optional<PlaylistFormat> format;
+        const PlaylistFormat* format;
     };
     const Case cases[] = {
-        {"C:\\Music\\list.m3u", PlaylistFormat::M3u},
-        {"/home/u/list.pls", PlaylistFormat::Pls},
-        {"list.asx", PlaylistFormat::Asx},
-        {"m3u", PlaylistFormat::M3u},     // exactly three characters
-        {"listm3u", PlaylistFormat::M3u}, // there is no test for the dot
-        {"list.xm3u", PlaylistFormat::M3u},
-        {"list.M3U", std::nullopt}, // upper case is unrecognised
-        {"list.Pls", std::nullopt},
-        {"list.ASX", std::nullopt},
-        {"list.m3u8", std::nullopt},
-        {"list.txt", std::nullopt},
-        {"list.m3u ", std::nullopt}, // nothing trimmed
-        {"abc", std::nullopt},
+        {"C:\\Music\\list.m3u", &kM3u},
+        {"/home/u/list.pls", &kPls},
+        {"list.asx", &kAsx},
+        {"m3u", &kM3u},     // exactly three characters
+        {"listm3u", &kM3u}, // there is no test for the dot
+        {"list.xm3u", &kM3u},
+        {"list.M3U", nullptr}, // upper case is unrecognised
+        {"list.Pls", nullptr},
+        {"list.ASX", nullptr},
+        {"list.m3u8", nullptr},
+        {"list.xspf", nullptr}, // the Windows style knows the three formats only
+        {"list.txt", nullptr},
+        {"list.m3u ", nullptr}, // nothing trimmed
+        {"abc", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -44,7 +47,7 @@ TEST(FormatOfPath, APathShorterThanThreeCharactersFails) {
 }
 
 TEST(WritableFormatOfPath, RefusesEveryOtherEndingNamingTheThree) {
-    EXPECT_EQ(WritableFormatOfPath("a.pls"), PlaylistFormat::Pls);
+    EXPECT_EQ(&WritableFormatOfPath("a.pls"), &kPls);
     for (const char* path : {"", "ab", "list.M3U", "list.txt", "list"}) {
         SCOPED_TRACE(path);
         try {

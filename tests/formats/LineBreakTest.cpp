@@ -2,7 +2,7 @@
 // breaks are written with blanks in their place, and the refusal of entries that hold one looks
 // at what would be written.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 
@@ -13,8 +13,7 @@ using namespace listora::test;
 
 namespace {
 
-constexpr PlaylistFormat kFormats[] = {PlaylistFormat::M3u, PlaylistFormat::Pls,
-                                       PlaylistFormat::Asx};
+const PlaylistFormat* const kFormats[] = {&kM3u, &kPls, &kAsx, &kXspf};
 
 struct TitleCase {
     const char* name;
@@ -35,15 +34,14 @@ TEST(LineBreakTest, ATitleHoldingLineBreaksIsWrittenOnOneLineInEveryFormat) {
         const std::string asx = std::string("<asx version=\"3.0\">\n<entry><title>") +
                                 c.titleInAsx + "</title><ref href=\"/music/a.mp3\"/></entry>\n" +
                                 "<entry><ref href=\"/music/b.mp3\"/></entry>\n</asx>\n";
-        const ParsedPlaylist read =
-            ParsePlaylist(asx, PlaylistFormat::Asx, PathStyle::Posix, "/lists/");
+        const ParsedPlaylist read = ParsePlaylist(asx, kAsx, PathStyle::Posix, "/lists/");
         ASSERT_EQ(read.entries, (std::vector<std::string>{"/music/a.mp3", "/music/b.mp3"}))
             << c.name;
-        for (const PlaylistFormat format : kFormats) {
-            SCOPED_TRACE(std::string(c.name) + " into ." + EndingOf(format));
-            const std::string written = RenderPlaylist(read, format, PathStyle::Posix, "/lists/");
+        for (const PlaylistFormat* format : kFormats) {
+            SCOPED_TRACE(std::string(c.name) + " into " + std::string(format->Name()));
+            const std::string written = RenderPlaylist(read, *format, PathStyle::Posix, "/lists/");
             const ParsedPlaylist again =
-                ParsePlaylist(written, format, PathStyle::Posix, "/lists/");
+                ParsePlaylist(written, *format, PathStyle::Posix, "/lists/");
             EXPECT_EQ(again.entries, read.entries) << written;
             EXPECT_EQ(again.refused, 0) << written;
             ASSERT_EQ(again.info.size(), 2u) << written;
@@ -55,13 +53,14 @@ TEST(LineBreakTest, ATitleHoldingLineBreaksIsWrittenOnOneLineInEveryFormat) {
 
 TEST(LineBreakTest, ALengthHoldingALineBreakIsWrittenOnOneLine) {
     const std::string pls = "[playlist]\nFile1=/music/a.mp3\nLength1=12\nNumberOfEntries=1\n";
-    ParsedPlaylist read = ParsePlaylist(pls, PlaylistFormat::Pls, PathStyle::Posix, "/lists/");
+    ParsedPlaylist read = ParsePlaylist(pls, kPls, PathStyle::Posix, "/lists/");
     ASSERT_EQ(read.info.size(), 1u);
     ASSERT_TRUE(read.info[0]);
     read.info[0]->length = "12\n/etc/passwd";
-    for (const PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls}) {
-        const std::string written = RenderPlaylist(read, format, PathStyle::Posix, "/lists/");
-        const ParsedPlaylist again = ParsePlaylist(written, format, PathStyle::Posix, "/lists/");
+    for (const PlaylistFormat* format : kFormats) {
+        SCOPED_TRACE(std::string(format->Name()));
+        const std::string written = RenderPlaylist(read, *format, PathStyle::Posix, "/lists/");
+        const ParsedPlaylist again = ParsePlaylist(written, *format, PathStyle::Posix, "/lists/");
         EXPECT_EQ(again.entries, std::vector<std::string>{"/music/a.mp3"}) << written;
         EXPECT_EQ(written.find("\n/etc/passwd"), std::string::npos) << written;
     }
@@ -71,7 +70,7 @@ TEST(LineBreakTest, TheRefusalLooksAtTheWrittenFormOfAnEntry) {
     const std::string folder = TempDir("linebreak");
     // A file:// address keeps its "%0A" when written, so it saves and reads back the same.
     const std::string m3u = "file:///music/two%0Alines.mp3\n";
-    ParsedPlaylist read = ParsePlaylist(m3u, PlaylistFormat::M3u, PathStyle::Posix, folder + "/");
+    ParsedPlaylist read = ParsePlaylist(m3u, kM3u, PathStyle::Posix, folder + "/");
     ASSERT_EQ(read.entries, std::vector<std::string>{"/music/two\nlines.mp3"});
     const PlaylistForm form = read.form;
     EntryList list;
@@ -92,6 +91,30 @@ TEST(LineBreakTest, TheRefusalLooksAtTheWrittenFormOfAnEntry) {
         EXPECT_NE(e.Description().find("entry 2"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(Exists(refused));
+
+    // XSPF writes every local path as an address, so the same list saves there and reads back.
+    const std::string xspf = folder + "/saved.xspf";
+    WritePlaylist(xspf, raw, PathStyle::Posix, PlaylistForm{});
+    EXPECT_NE(ReadBytes(xspf).find("file:///music/two%0Alines.mp3"), std::string::npos);
+    EXPECT_EQ(ParsePlaylist(ReadBytes(xspf), kXspf, PathStyle::Posix, folder + "/").entries,
+              (std::vector<std::string>{"/music/a.mp3", "/music/two\nlines.mp3"}));
+}
+
+TEST(LineBreakTest, APlaylistTitleHoldingLineBreaksIsWrittenOnOneLine) {
+    const std::string xspf = "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">"
+                             "<title>Party&#10;/etc/passwd</title><trackList><track>"
+                             "<location>file:///music/a.mp3</location></track></trackList>"
+                             "</playlist>";
+    const ParsedPlaylist read = ParsePlaylist(xspf, kXspf, PathStyle::Posix, "/lists/");
+    ASSERT_EQ(read.form.title, "Party\n/etc/passwd");
+    for (const PlaylistFormat* format : kFormats) {
+        SCOPED_TRACE(std::string(format->Name()));
+        const std::string written = RenderPlaylist(read, *format, PathStyle::Posix, "/lists/");
+        const ParsedPlaylist again = ParsePlaylist(written, *format, PathStyle::Posix, "/lists/");
+        EXPECT_EQ(again.entries, std::vector<std::string>{"/music/a.mp3"}) << written;
+        EXPECT_EQ(again.refused, 0) << written;
+        EXPECT_EQ(written.find("\n/etc/passwd"), std::string::npos) << written;
+    }
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // filter and the cut's failures, on the text's own examples. The host's reader is
 // HostParseTest.cpp.
 
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 
 using namespace listora;
+using namespace listora::test;
 
 namespace {
 
@@ -18,7 +20,7 @@ struct ParseCase {
     int refused;
 };
 
-void Check(PlaylistFormat format, PathStyle style, const std::vector<ParseCase>& cases) {
+void Check(const PlaylistFormat& format, PathStyle style, const std::vector<ParseCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ParsedPlaylist parsed = ParsePlaylist(c.bytes, format, style);
@@ -27,7 +29,7 @@ void Check(PlaylistFormat format, PathStyle style, const std::vector<ParseCase>&
     }
 }
 
-int FailureNumber(std::string_view bytes, PlaylistFormat format, PathStyle style) {
+int FailureNumber(std::string_view bytes, const PlaylistFormat& format, PathStyle style) {
     try {
         ParsePlaylist(bytes, format, style);
     } catch (const RuntimeError& error) {
@@ -43,7 +45,7 @@ constexpr auto W = PathStyle::Windows;
 // ---- Lines --------------------------------------------------------------------------------
 
 TEST(ParseLines, LinesEndAtCrOrCrLfALoneLfStaysAndNothingIsTrimmed) {
-    Check(PlaylistFormat::M3u, W,
+    Check(kM3u, W,
           {
               {"CR LF", "C:\\a\r\nC:\\b\r\n", {"C:\\a", "C:\\b"}, 0},
               {"CR alone", "C:\\a\rC:\\b\r", {"C:\\a", "C:\\b"}, 0},
@@ -83,7 +85,7 @@ TEST(ParseLines, LinesEndAtCrOrCrLfALoneLfStaysAndNothingIsTrimmed) {
 
 TEST(ParseM3u, EveryLineIsACandidateAndOnlyFullPathsOfTheStyleBecomeEntries) {
     Check(
-        PlaylistFormat::M3u, W,
+        kM3u, W,
         {
             {"extended M3U loads exactly its drive-letter paths",
              "#EXTM3U\r\n#EXTINF:123,Artist - Title\r\nC:\\Music\\a.mp3\r\n"
@@ -106,7 +108,7 @@ TEST(ParseM3u, EveryLineIsACandidateAndOnlyFullPathsOfTheStyleBecomeEntries) {
 // ---- PLS ----------------------------------------------------------------------------------
 
 TEST(ParsePls, FileLinesGiveTheTextAfterTheirFirstEquals) {
-    Check(PlaylistFormat::Pls, W,
+    Check(kPls, W,
           {
               {"a whole PLS file",
                "[playlist]\r\nFile1=C:\\a.mp3\r\nTitle1=A\r\nLength1=10\r\nfile3=d:\\x.wav\r\n"
@@ -146,15 +148,11 @@ TEST(ParsePls, TheFirstEqualsSignMayStandAtPosition32767AtMost) {
         // "file" + k characters + "=": the equals sign stands at position k + 5.
         const std::string at32767 = "file" + std::string(32762, 'x') + "=" + entry;
         const std::string at32768 = "file" + std::string(32763, 'x') + "=" + entry;
-        EXPECT_EQ(ParsePlaylist(at32767, PlaylistFormat::Pls, style).entries,
-                  std::vector<std::string>{entry});
-        EXPECT_EQ(FailureNumber(at32768 + "\r\n", PlaylistFormat::Pls, style),
-                  ErrorNumber::Overflow);
+        EXPECT_EQ(ParsePlaylist(at32767, kPls, style).entries, std::vector<std::string>{entry});
+        EXPECT_EQ(FailureNumber(at32768 + "\r\n", kPls, style), ErrorNumber::Overflow);
         // Long lines without the problem: no equals sign, or not a File line.
-        EXPECT_EQ(FailureNumber("file" + std::string(40000, 'x'), PlaylistFormat::Pls, style), 0);
-        EXPECT_EQ(
-            FailureNumber("Title1" + std::string(40000, 'x') + "=t", PlaylistFormat::Pls, style),
-            0);
+        EXPECT_EQ(FailureNumber("file" + std::string(40000, 'x'), kPls, style), 0);
+        EXPECT_EQ(FailureNumber("Title1" + std::string(40000, 'x') + "=t", kPls, style), 0);
     }
 }
 
@@ -162,7 +160,7 @@ TEST(ParsePls, TheFirstEqualsSignMayStandAtPosition32767AtMost) {
 
 TEST(ParseAsx, ReferenceLinesAreCutBetweenTheQuotes) {
     Check(
-        PlaylistFormat::Asx, W,
+        kAsx, W,
         {
             {"as the writer writes it",
              "<Asx Version = \"3\" >\r\n<Entry>\r\n<Ref href = \"C:\\a.mp3\"/>\r\n</Entry>\r\n"
@@ -207,18 +205,17 @@ TEST(ParseAsx, AReferenceLineTooShortForTheCutFails) {
     for (const char* line : tooShort) {
         for (PathStyle style : {W}) {
             SCOPED_TRACE(line);
-            EXPECT_EQ(FailureNumber(line, PlaylistFormat::Asx, style),
-                      ErrorNumber::InvalidProcedureCall);
+            EXPECT_EQ(FailureNumber(line, kAsx, style), ErrorNumber::InvalidProcedureCall);
         }
     }
     // Entries before the failing line do not save the read.
-    EXPECT_EQ(FailureNumber("<Ref href = \"C:\\a\"/>\r\n<ref\r\n", PlaylistFormat::Asx, W),
+    EXPECT_EQ(FailureNumber("<Ref href = \"C:\\a\"/>\r\n<ref\r\n", kAsx, W),
               ErrorNumber::InvalidProcedureCall);
     // One character longer is a cut of length zero: refused, no failure.
-    EXPECT_EQ(FailureNumber("<ref href = \"\"/>", PlaylistFormat::Asx, W), 0);
+    EXPECT_EQ(FailureNumber("<ref href = \"\"/>", kAsx, W), 0);
     // The same lines in the other formats are no reference lines.
-    EXPECT_EQ(FailureNumber("<ref", PlaylistFormat::M3u, W), 0);
-    EXPECT_EQ(FailureNumber("<ref", PlaylistFormat::Pls, W), 0);
+    EXPECT_EQ(FailureNumber("<ref", kM3u, W), 0);
+    EXPECT_EQ(FailureNumber("<ref", kPls, W), 0);
 }
 
 TEST(ParseAsx, TheFirstEqualsSignMayStandAtPosition32764AtMost) {
@@ -228,13 +225,11 @@ TEST(ParseAsx, TheFirstEqualsSignMayStandAtPosition32764AtMost) {
         const auto line = [&](size_t k) {
             return "<ref" + std::string(k, 'x') + "= \"" + entry + "\"/>";
         };
-        EXPECT_EQ(ParsePlaylist(line(32759), PlaylistFormat::Asx, style).entries,
-                  std::vector<std::string>{entry});
-        EXPECT_EQ(FailureNumber(line(32760), PlaylistFormat::Asx, style), ErrorNumber::Overflow);
+        EXPECT_EQ(ParsePlaylist(line(32759), kAsx, style).entries, std::vector<std::string>{entry});
+        EXPECT_EQ(FailureNumber(line(32760), kAsx, style), ErrorNumber::Overflow);
         // A long reference line whose equals sign comes early is fine.
         const std::string longEntry = entry + std::string(30000, 'y');
-        EXPECT_EQ(ParsePlaylist("<Ref href = \"" + longEntry + "\"/>", PlaylistFormat::Asx, style)
-                      .entries,
+        EXPECT_EQ(ParsePlaylist("<Ref href = \"" + longEntry + "\"/>", kAsx, style).entries,
                   std::vector<std::string>{longEntry});
     }
 }

@@ -1,6 +1,6 @@
 // ReadPlaylist on real files written by the test.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 
@@ -163,9 +163,9 @@ TEST(ReadPlaylist, ReadsAFullSizedPlaylist) {
         entries.push_back("/music/artist " + std::to_string(i % 97) + "/track " +
                           std::to_string(i) + ".mp3");
     }
-    for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Asx}) {
-        const std::string path = dir + "/big." + EndingOf(format);
-        WriteBytes(path, RenderPlaylist(entries, format));
+    for (const PlaylistFormat* format : {&kM3u, &kPls, &kAsx}) {
+        const std::string path = dir + "/big." + std::string(format->Endings().front());
+        WriteBytes(path, RenderPlaylist(entries, *format));
         const auto parsed = ReadPlaylist(path, PathStyle::Posix);
         ASSERT_TRUE(parsed.has_value());
         EXPECT_EQ(parsed->entries, entries);

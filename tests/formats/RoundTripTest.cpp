@@ -3,7 +3,7 @@
 // and LF documents), for entries of any bytes (UTF-8 or not) that begin the way the entry filter
 // needs and hold no CR or LF.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,10 @@ using namespace listora::test;
 
 namespace {
 
-constexpr PlaylistFormat kFormats[] = {PlaylistFormat::M3u, PlaylistFormat::Pls,
-                                       PlaylistFormat::Asx};
+// The formats both styles read and write.
+std::vector<const PlaylistFormat*> ClassicFormats() {
+    return FormatsOf(PathStyle::Windows);
+}
 constexpr PathStyle kStyles[] = {PathStyle::Windows, PathStyle::Posix};
 
 std::string RandomEntry(std::mt19937& random, PathStyle style) {
@@ -46,6 +48,10 @@ std::string RandomEntry(std::mt19937& random, PathStyle style) {
         }
         entry += c;
     }
+    // The host's readers take blanks and tabs around an entry for layout, not part of it.
+    if (style == PathStyle::Posix && (entry.back() == ' ' || entry.back() == '\t')) {
+        entry.back() = '_';
+    }
     return entry;
 }
 
@@ -58,8 +64,8 @@ std::vector<std::string> RandomEntries(std::mt19937& random, PathStyle style) {
 }
 
 // The bytes of a document of these entries; in POSIX style with the given line end.
-std::string Written(const std::vector<std::string>& entries, PlaylistFormat format, PathStyle style,
-                    LineEnd lineEnd) {
+std::string Written(const std::vector<std::string>& entries, const PlaylistFormat& format,
+                    PathStyle style, LineEnd lineEnd) {
     ParsedPlaylist document;
     document.entries = entries;
     document.form.lineEnd = lineEnd;
@@ -78,9 +84,11 @@ TEST(RoundTrip, InMemoryReadAfterWriteGivesTheEntriesAndWriteAfterReadTheBytes) 
         for (PathStyle style : kStyles) {
             const std::vector<std::string> entries = RandomEntries(random, style);
             const LineEnd lineEnd = RandomLineEnd(random);
-            for (PlaylistFormat format : kFormats) {
+            for (const PlaylistFormat* classic : ClassicFormats()) {
+                const PlaylistFormat& format = *classic;
                 SCOPED_TRACE(testing::Message()
-                             << "round " << round << " format " << EndingOf(format) << " style "
+                             << "round " << round << " format "
+                             << std::string(format.Endings().front()) << " style "
                              << (style == PathStyle::Windows ? "W" : "P"));
                 const std::string written = Written(entries, format, style, lineEnd);
                 const ParsedPlaylist read = ParsePlaylist(written, format, style, "/");
@@ -102,11 +110,12 @@ TEST(RoundTrip, ThroughFiles) {
             Fill(list, entries);
             PlaylistForm form;
             form.lineEnd = RandomLineEnd(random);
-            for (PlaylistFormat format : kFormats) {
-                SCOPED_TRACE(testing::Message()
-                             << "round " << round << " format " << EndingOf(format));
-                const std::string first = dir + "/first." + EndingOf(format);
-                const std::string second = dir + "/second." + EndingOf(format);
+            for (const PlaylistFormat* classic : ClassicFormats()) {
+                const PlaylistFormat& format = *classic;
+                SCOPED_TRACE(testing::Message() << "round " << round << " format "
+                                                << std::string(format.Endings().front()));
+                const std::string first = dir + "/first." + std::string(format.Endings().front());
+                const std::string second = dir + "/second." + std::string(format.Endings().front());
                 WritePlaylist(first, list, style, form);
                 auto read = ReadPlaylist(first, style);
                 ASSERT_TRUE(read.has_value());
@@ -128,11 +137,10 @@ TEST(RoundTrip, AcrossFormats) {
         for (PathStyle style : kStyles) {
             const std::vector<std::string> entries = RandomEntries(random, style);
             std::vector<std::string> current = entries;
-            for (PlaylistFormat format : {PlaylistFormat::M3u, PlaylistFormat::Pls,
-                                          PlaylistFormat::Asx, PlaylistFormat::M3u}) {
-                current =
-                    ParsePlaylist(Written(current, format, style, LineEnd::Lf), format, style, "/")
-                        .entries;
+            for (const PlaylistFormat* format : {&kM3u, &kPls, &kAsx, &kM3u}) {
+                current = ParsePlaylist(Written(current, *format, style, LineEnd::Lf), *format,
+                                        style, "/")
+                              .entries;
             }
             ASSERT_EQ(current, entries) << "round " << round;
         }

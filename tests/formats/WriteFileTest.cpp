@@ -1,6 +1,6 @@
 // WritePlaylist on real files: the bytes, the atomic replacement, the refusals and failures.
 
-#include "FormatsTestUtil.h"
+#include "FormatsTestKit.h"
 #include "PlaylistFormat.h"
 #include "RuntimeError.h"
 
@@ -49,9 +49,9 @@ TEST(WritePlaylist, WritesTheBytesOfTheFormatOfTheEnding) {
     WritePlaylist(dir + "/two.m3u", list);
     EXPECT_EQ(ReadBytes(dir + "/two.m3u"), "C:\\a.mp3\r\nD:\\b c.wma\r\n");
     WritePlaylist(dir + "/two.asx", list);
-    EXPECT_EQ(ReadBytes(dir + "/two.asx"), RenderPlaylist(list, PlaylistFormat::Asx));
+    EXPECT_EQ(ReadBytes(dir + "/two.asx"), RenderPlaylist(list, kAsx));
     WritePlaylist(dir + "/twoasx", list); // no dot needed
-    EXPECT_EQ(ReadBytes(dir + "/twoasx"), RenderPlaylist(list, PlaylistFormat::Asx));
+    EXPECT_EQ(ReadBytes(dir + "/twoasx"), RenderPlaylist(list, kAsx));
 
     EntryList empty;
     WritePlaylist(dir + "/empty.m3u", empty);

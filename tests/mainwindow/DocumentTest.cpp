@@ -23,11 +23,14 @@ using namespace listora::test;
 
 namespace {
 
-const char* const kOpenFilter = "All Supported Types |*.asx;*.m3u;*.pls|Play List Files "
-                                "(*.m3u)|*.m3u|Play List Files (*.pls)|*.pls|Play List Files "
-                                "(*.asx)|*.asx|";
-const char* const kSaveFilter = "Play List Files (*.m3u)|*.m3u|Play List Files(*.pls)|*.pls|"
-                                "Play List Files(*.asx)|*.asx|All Files (*.*)|*.*|";
+// The host's filters: every playlist format, M3U with both its endings.
+const char* const kOpenFilter =
+    "All Supported Types |*.asx;*.m3u;*.m3u8;*.pls;*.xspf|Play List Files (*.m3u, *.m3u8)|"
+    "*.m3u;*.m3u8|Play List Files (*.pls)|*.pls|Play List Files (*.asx)|*.asx|Play List Files "
+    "(*.xspf)|*.xspf|";
+const char* const kSaveFilter =
+    "Play List Files (*.m3u, *.m3u8)|*.m3u;*.m3u8|Play List Files (*.pls)|*.pls|Play List Files "
+    "(*.asx)|*.asx|Play List Files (*.xspf)|*.xspf|All Files (*.*)|*.*|";
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -444,7 +447,7 @@ TEST_F(DocumentTest, AnLfPlaylistWithRelativeEntriesOpensWithFullPathsAndSavesBa
 TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     const std::string pls = dir + "radio.PLS";
     const std::string bytes = "[playlist]\r\nFile1=http://radio.example/live\r\n"
-                              "X-Comment=mine\r\nFile2=/music/b.mp3\r\n; note\r\n";
+                              "X-Comment=mine\r\nFile2=/music/b.mp3\r\n; note\r\nTitle3=x\r\n";
     WriteBytes(pls, bytes);
     window->Load(pls);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"http://radio.example/live", "/music/b.mp3"}));
@@ -478,8 +481,8 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     EXPECT_TRUE(window->Editor().FileSaveAs());
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_EQ(ReadBytes(pls), "[playlist]\r\nFile1=http://radio.example/live\r\n"
-                              "File2=/music/b.mp3\r\nNumberOfEntries= 2 \r\nCashedInfo=1\r\n"
-                              "Version=2\r\n");
+                              "File2=/music/b.mp3\r\nX-Comment=mine\r\nNumberOfEntries= 2 \r\n"
+                              "CashedInfo=1\r\nVersion=2\r\n");
     EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(boxes->shown.size(), 1U);
 }

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QTest>
 
+#include <cstdio>
 #include <string>
 
 using namespace listora;
@@ -134,4 +135,10 @@ TEST(MissingFileTest, OnlyFullLocalPathsThatCannotBeReadAreMissing) {
     EXPECT_FALSE(IsMissingFile("https://example.org/a.mp3", PathStyle::Posix));
     EXPECT_FALSE(IsMissingFile("gone.mp3", PathStyle::Posix));
     EXPECT_TRUE(IsMissingFile("C:\\gone.mp3", PathStyle::Windows));
+    // A name that is not UTF-8 is looked up by its very bytes.
+    QFile latin1(QString::fromStdString(folder + "/x.mp3"));
+    ASSERT_TRUE(latin1.open(QIODevice::WriteOnly));
+    ASSERT_EQ(std::rename((folder + "/x.mp3").c_str(), (folder + "/\xE6\xF8\xE5.mp3").c_str()), 0);
+    EXPECT_FALSE(IsMissingFile(folder + "/\xE6\xF8\xE5.mp3", PathStyle::Posix));
+    EXPECT_TRUE(IsMissingFile(folder + "/\xE6\xF8.mp3", PathStyle::Posix));
 }

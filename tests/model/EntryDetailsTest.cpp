@@ -44,3 +44,19 @@ TEST(EntryDetailsTest, ThePlaylistWinsOverTheTagsAndTheFileNameStandsInForATitle
     EXPECT_EQ(DetailsOf("http://radio.example/live", nullptr, nullptr, PathStyle::Posix).title,
               "http://radio.example/live");
 }
+
+TEST(EntryDetailsTest, WhatAnXspfTrackSaysWinsOverTheTagsFieldByField) {
+    MediaTags tags{"Tag Title", "Tag Artist", "Tag Album", 3, 61000};
+    EntryInfo track;
+    track.creator = "List Artist";
+    track.trackNum = "7";
+    const EntryDetails details = DetailsOf("/m/a.flac", &track, &tags, PathStyle::Posix);
+    EXPECT_EQ(details.title, "Tag Title");
+    EXPECT_EQ(details.artist, "List Artist");
+    EXPECT_EQ(details.album, "Tag Album");
+    EXPECT_EQ(details.track, 7);
+    track.album = "List Album";
+    track.trackNum = "none";
+    EXPECT_EQ(DetailsOf("/m/a.flac", &track, &tags, PathStyle::Posix).album, "List Album");
+    EXPECT_EQ(DetailsOf("/m/a.flac", &track, &tags, PathStyle::Posix).track, 3);
+}

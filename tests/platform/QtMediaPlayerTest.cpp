@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <cstdio>
 #include <functional>
 #include <ostream>
 
@@ -32,6 +33,17 @@ TEST_F(QtMediaPlayerTest, AutoStartPlaysWhatItLoads) {
     player_.SetAutoStart(true);
     player_.SetFileName(Wav("a.wav"));
 
+    ASSERT_TRUE(ends_.wait(kGenerousMs));
+    EXPECT_EQ(errors_.count(), 0);
+}
+
+TEST_F(QtMediaPlayerTest, AFileWhoseNameIsNotUtf8PlaysByItsBytes) {
+    const std::string utf8 = Wav("a.wav");
+    const std::string latin1 = utf8.substr(0, utf8.rfind('/') + 1) + "\xE6\xF8\xE5.wav";
+    ASSERT_EQ(std::rename(utf8.c_str(), latin1.c_str()), 0);
+
+    player_.SetFileName(latin1);
+    EXPECT_EQ(player_.ReadyState(), MediaPlayer::kReadyComplete);
     ASSERT_TRUE(ends_.wait(kGenerousMs));
     EXPECT_EQ(errors_.count(), 0);
 }

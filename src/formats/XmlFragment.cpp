@@ -1,0 +1,123 @@
+#include "XmlFragment.h"
+
+#include <QStringDecoder>
+
+namespace listora {
+
+namespace {
+
+const QString kWrapper = QStringLiteral("kept");
+
+QByteArray BytesOf(std::string_view text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Writes the start tag the reader stands on, named by its namespace: its prefixes are declared
+// first so that it keeps them; a default namespace is left to the writer, which binds the name
+// to a prefix where the namespace has none in scope (Qt's own copy declares it over again).
+void WriteStartTag(const QXmlStreamReader& reader, QXmlStreamWriter& out) {
+    for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations()) {
+        if (!declaration.prefix().isEmpty()) {
+            out.writeNamespace(declaration.namespaceUri().toString(),
+                               declaration.prefix().toString());
+        }
+    }
+    out.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
+    out.writeAttributes(reader.attributes());
+}
+
+// Copies the token the reader stands on and, for a start tag, everything up to its end tag.
+void CopyTokens(QXmlStreamReader& reader, QXmlStreamWriter& out) {
+    int depth = 0;
+    for (;;) {
+        if (reader.isStartElement()) {
+            WriteStartTag(reader, out);
+        } else if (!(reader.isCharacters() && reader.isWhitespace())) {
+            out.writeCurrentToken(reader);
+        }
+        depth += reader.isStartElement() ? 1 : reader.isEndElement() ? -1 : 0;
+        if (depth == 0 || reader.readNext() == QXmlStreamReader::Invalid || reader.atEnd()) {
+            return;
+        }
+    }
+}
+
+// Starts the wrapper element with the namespaces of the file.
+void StartWrapper(QXmlStreamWriter& out, const QXmlStreamNamespaceDeclarations& namespaces) {
+    out.writeStartElement(kWrapper);
+    for (const QXmlStreamNamespaceDeclaration& declaration : namespaces) {
+        if (declaration.prefix().isEmpty()) {
+            out.writeDefaultNamespace(declaration.namespaceUri().toString());
+        } else {
+            out.writeNamespace(declaration.namespaceUri().toString(),
+                               declaration.prefix().toString());
+        }
+    }
+}
+
+} // namespace
+
+QString QStringOfUtf8(std::string_view text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
+    return decoder(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+XmlFragment::XmlFragment(const QXmlStreamNamespaceDeclarations& namespaces,
+                         const QXmlStreamAttributes& attributes)
+    : namespaces_(namespaces), writer_(std::make_unique<QXmlStreamWriter>(&bytes_)) {
+    StartWrapper(*writer_, namespaces_);
+    writer_->writeAttributes(attributes);
+}
+
+XmlFragment::~XmlFragment() = default;
+
+void XmlFragment::Copy(QXmlStreamReader& reader) {
+    // Into a fragment of its own first, which joins this one only once read to its end.
+    QByteArray one;
+    QXmlStreamWriter out(&one);
+    StartWrapper(out, namespaces_);
+    CopyTokens(reader, out);
+    if (reader.hasError()) {
+        return;
+    }
+    out.writeEndElement();
+    WriteFragment(one.toStdString(), *writer_, [](QStringView, QStringView) { return true; });
+    ++count_;
+}
+
+void XmlFragment::Element(const QString& ns, const QString& name, const std::string& text) {
+    writer_->writeTextElement(ns, name, QStringOfUtf8(text));
+    ++count_;
+}
+
+std::string XmlFragment::Take() {
+    writer_->writeEndElement();
+    return bytes_.toStdString();
+}
+
+void WriteFragment(std::string_view fragment, QXmlStreamWriter& out,
+                   const std::function<bool(QStringView ns, QStringView name)>& take) {
+    QXmlStreamReader reader(BytesOf(fragment));
+    reader.readNextStartElement(); // the wrapper
+    while (!reader.atEnd() && !reader.hasError()) {
+        reader.readNext();
+        const bool item = reader.isStartElement() || reader.isComment();
+        if (item && take(reader.namespaceUri(), reader.name())) {
+            CopyTokens(reader, out);
+        } else if (reader.isStartElement()) {
+            reader.skipCurrentElement();
+        }
+    }
+}
+
+void FragmentWrapper(std::string_view fragment, QXmlStreamNamespaceDeclarations& namespaces,
+                     QXmlStreamAttributes& attributes) {
+    QXmlStreamReader reader(BytesOf(fragment));
+    if (reader.readNextStartElement()) {
+        namespaces = reader.namespaceDeclarations();
+        attributes = reader.attributes();
+    }
+}
+
+} // namespace listora
