@@ -120,7 +120,8 @@ void PlaylistEditor::MenuFileOpen() {
             return;
         }
         dialog_.Filter = kOpenFilter;
-        dialog_.Flags = FileDialog::kFileMustExist | FileDialog::kNoReadOnlyReturn;
+        // A read-only playlist opens; only saving over it is refused.
+        dialog_.Flags = FileDialog::kFileMustExist;
         dialog_.FileName.clear();
         dialog_.InitDir = doc.strDefaultDir;
         dialog_.ShowOpen();

@@ -209,6 +209,65 @@ def case_command_line_failure(session):
     check(not app.windows(APP_TITLE), "a second box followed an unrecognised ending")
 
 
+def open_with_dialog(session, app, main, path):
+    """File > Open by Ctrl+O: types the path into the dialog's name box and presses Return."""
+    app.key(main, "ctrl+o")
+    dialog = app.wait_window("Open")
+    session.run(["xdotool", "windowactivate", "--sync", str(dialog)])
+    session.run(["xdotool", "type", "--delay", "5", str(path)])
+    session.run(["xdotool", "key", "Return"])
+    app.wait_unmapped(dialog)
+
+
+def case_open_read_only(session):
+    # As an ordinary user: File > Open takes a playlist its mode keeps from being written, and
+    # only Save refuses it, with a box, leaving the file as it was.
+    a, b = long_wavs(session, "a.wav", "b.wav")
+    playlist = session.work / "fixed.m3u"
+    original = f"{a}\n{b}\n".encode()
+    playlist.write_bytes(original)
+    os.chown(playlist, session.user, session.user)
+    playlist.chmod(0o444)
+    app = session.start()
+    main = app.wait_main_window()
+    open_with_dialog(session, app, main, playlist)
+    app.wait_title(main, "Listora [a.wav]")
+    check(not app.windows(APP_TITLE), "a box came with the open")
+
+    app.key(main, "alt+m", "ctrl+d", "ctrl+s")
+    app.answer_box(APP_TITLE, "Return")
+    check(playlist.read_bytes() == original, f"the refused save wrote {playlist.read_bytes()!r}")
+    code = app.close_with_prompt(main, "n")
+    check(code == 0, f"listora ended with code {code}")
+
+
+def case_settings_not_writable(session):
+    # As an ordinary user: a settings file or folder that cannot be written is named in one box
+    # at the close, and the program still ends; the file keeps what it had.
+    app = session.start()
+    main = app.wait_main_window(state=ON_TOP)
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+    before = session.settings_path.read_bytes()
+    folder = session.settings_path.parent
+    for what, file_mode, folder_mode in (("a read-only file", 0o444, 0o755),
+                                         ("a read-only folder", 0o644, 0o555)):
+        session.settings_path.chmod(file_mode)
+        folder.chmod(folder_mode)
+        app = session.start()
+        main = app.wait_main_window(state=ON_TOP)
+        app.key(main, "alt+s", "h")  # Shuffle: a change the close cannot keep
+        app.close_window(main)
+        box = app.wait_window(APP_TITLE)
+        app.key(box, "Return")
+        code = app.wait_exit()  # a second box would keep it running
+        check(code == 0, f"{what}: listora ended with code {code}")
+        folder.chmod(0o755)
+        session.settings_path.chmod(0o644)
+        check(session.settings_path.read_bytes() == before,
+              f"{what}: the settings changed: {session.settings_path.read_text()!r}")
+
+
 def case_install_layout(session):
     # The prefix holds both programs, the desktop entry and its icon; the installed converter works.
     prefix = Path(session.listora).parent.parent
@@ -713,6 +772,9 @@ def case_view_keeps_place(session):
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}
 # The cases that run on the session bus of dbus-run-session.
 BUS_CASES = {"mpris_playerctl", "mpris_quit_asks"}
+# The cases that run listora as an ordinary user (nobody), for whom file modes take effect.
+USER_CASES = {"open_read_only", "settings_not_writable"}
+NOBODY = 65534
 
 
 def main():
@@ -723,7 +785,8 @@ def main():
     args = parser.parse_args()
     try:
         with Session(args.listora, args.artifacts, args.case,
-                     bus=args.case in BUS_CASES) as session:
+                     bus=args.case in BUS_CASES,
+                     user=NOBODY if args.case in USER_CASES else None) as session:
             CASES[args.case](session)
     except HarnessError as error:
         print(f"FAIL {args.case}: {error}")

@@ -136,7 +136,7 @@ TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     ASSERT_EQ(dialog->shown.size(), 1U);
     EXPECT_FALSE(dialog->shown[0].save);
     EXPECT_EQ(dialog->shown[0].filter, kOpenFilter);
-    EXPECT_EQ(dialog->shown[0].flags, 0x9000);
+    EXPECT_EQ(dialog->shown[0].flags, 0x1000);
     EXPECT_EQ(dialog->shown[0].fileNameBefore, "");
     EXPECT_EQ(dialog->shown[0].initDir, "/start/");
     EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
