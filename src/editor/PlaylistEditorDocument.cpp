@@ -151,19 +151,27 @@ void PlaylistEditor::OpenFile(const std::string& strFile) {
         history_->Reset();
         view_.CheckMissingFiles();
     } else {
-        boxes_.Show(QStringLiteral("Error Opening File ") + EntryText(doc.strCurrentFile),
-                    QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
+        // One box for the failure, with its reason.
+        QString text = QStringLiteral("Error Opening File ") + EntryText(doc.strCurrentFile);
+        if (readFailure_) {
+            text += QStringLiteral("\r\n") + QString::fromStdString(ErrorBoxText(*readFailure_));
+        }
+        boxes_.Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
     }
 }
 
 bool PlaylistEditor::ReadFile() {
+    readFailure_.reset();
     try {
         OfferSaveBackup(doc.strCurrentFile);
         // Taken before the read: a change made while it reads shows at the next save.
         std::optional<DiskState> stamp = DiskStateOf(doc.strCurrentFile);
         std::optional<ParsedPlaylist> parsed = ReadPlaylist(doc.strCurrentFile, pathStyle_);
         if (!parsed) {
-            return false;
+            throw RuntimeError(ErrorNumber::BadFileName,
+                               std::string("Bad file name: not a playlist name; playlist names "
+                                           "end in ") +
+                                   PlaylistEndings(pathStyle_));
         }
         // Checked before the list is emptied, so a file too long for it leaves the list whole.
         if (parsed->entries.size() > static_cast<size_t>(EntryList::kMaxEntries)) {
@@ -181,7 +189,7 @@ bool PlaylistEditor::ReadFile() {
         stamp_ = std::move(stamp);
         return true;
     } catch (...) {
-        ShowErrorBox(CaughtError());
+        readFailure_ = CaughtError();
         return false;
     }
 }

@@ -184,29 +184,31 @@ def case_close_prompt(session):
 
 
 def case_command_line_failure(session):
-    # A missing file gives the error box and then the open failure, both before the window shows.
+    # A file that cannot be opened gives one box, with its reason, before the window shows.
     missing = session.work / "none.m3u"
-    app = session.start(missing)
-    first = app.wait_window(APP_TITLE)
-    check(not app.windows("Listora"), "the main window showed before the first box")
-    app.key(first, "Return")
-    app.wait_unmapped(first)
-    second = app.wait_window(APP_TITLE, exclude=(first,))
-    check(not app.windows("Listora"), "the main window showed before the second box")
-    app.key(second, "Return")
-    main = app.wait_main_window()
-    check(app.title(main) == "Listora", f'main window titled "{app.title(main)}"')
-    check(not app.windows(APP_TITLE), "a box is still open after the main window showed")
-
-    # A file that reads but has no playlist ending gives only the open failure.
     text = session.work / "list.txt"
     text.write_bytes(b"/a.wav\r\n")
-    app = session.start(text)
-    box = app.wait_window(APP_TITLE)
-    check(not app.windows("Listora"), "the main window showed before the box")
-    app.key(box, "Return")
-    app.wait_main_window()
-    check(not app.windows(APP_TITLE), "a second box followed an unrecognised ending")
+    for path in (missing, text):
+        app = session.start(path)
+        box = app.wait_window(APP_TITLE)
+        check(not app.windows("Listora"), f"{path.name}: the main window showed before the box")
+        app.key(box, "Return")
+        main = app.wait_main_window()
+        check(app.title(main) == "Listora", f'main window titled "{app.title(main)}"')
+        check(not app.windows(APP_TITLE), f"{path.name}: a second box followed the first")
+        app.close_window(main)
+        expect_exit_without_prompt(app)
+
+
+def case_command_line_quoted(session):
+    # A path quoted as a whole, as a launcher may pass it, opens the playlist inside the quotes.
+    a, = long_wavs(session, "a.wav")
+    playlist = session.work / "my list.m3u"
+    playlist.write_bytes(f"{a}\n".encode())
+    app = session.start(f'"{playlist}"')
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [a.wav]")
+    check(not app.windows(APP_TITLE), "a box came with the open")
 
 
 def open_with_dialog(session, app, main, path):
@@ -509,10 +511,8 @@ def case_bad_settings_and_files(session):
     app = session.start(pipe)
     box = app.wait_window(APP_TITLE, timeout=10)
     app.key(box, "Return")
-    app.wait_unmapped(box)
-    failure = app.wait_window(APP_TITLE, exclude=(box,))
-    app.key(failure, "Return")
     app.wait_main_window()
+    check(not app.windows(APP_TITLE), "a second box followed the first")
 
 
 def playerctl(session, *args):
