@@ -147,6 +147,8 @@ void PlaylistEditor::OpenFile(const std::string& strFile) {
         doc.boolEmpty = false;
         doc.boolNew = false;
         doc.boolOpenFile = true;
+        // However it was opened, the playlist's folder is where the next dialog starts.
+        doc.strDefaultDir = FolderOf(doc.strCurrentFile, pathStyle_);
         SetFileNameText(doc.strCurrentFile);
         history_->Reset();
         view_.CheckMissingFiles();

@@ -422,7 +422,7 @@ def close_and_read_settings(session, app, main):
 def case_settings_restore(session):
     # First run: the missing keys are written at start with their first values and the window is
     # kept on top. The close writes the window's place and size and the default folder in use,
-    # still empty: only the file dialogs set it.
+    # the home folder written at the start.
     def every_key():
         stored = session.settings()
         return stored if set(stored) == FIRST_RUN_KEYS else None
@@ -434,14 +434,17 @@ def case_settings_restore(session):
                 "AlwaysOnTop": "False", "DefaultPath": session.env["HOME"] + "/"}
     check({key: first[key] for key in expected} == expected, f"first-run settings: {first}")
     stored, _ = close_and_read_settings(session, app, main)
-    check(stored["DefaultPath"] == "", f'DefaultPath={stored["DefaultPath"]!r} after the first run')
+    check(stored["DefaultPath"] == session.env["HOME"] + "/",
+          f'DefaultPath={stored["DefaultPath"]!r} after the first run')
 
     # Second run, with a default folder stored as a file dialog would have left it: Shuffle, the
-    # player view and a new place and size are kept, and so is the stored folder. None of this
-    # changes the opened document.
+    # player view and a new place and size are kept; the playlist opened from the command line
+    # makes its folder the default, as File > Open does. None of this changes the opened document.
     music = f"{session.work}/music/"
     text = session.settings_path.read_text()
-    session.settings_path.write_text(text.replace("DefaultPath=\n", f"DefaultPath={music}\n"))
+    session.settings_path.write_text(text.replace(f'DefaultPath={session.env["HOME"]}/\n',
+                                                  f"DefaultPath={music}\n"))
+    check(session.settings()["DefaultPath"] == music, "the stored folder was not replaced")
     a, = long_wavs(session, "a.wav")
     playlist = session.work / "list.m3u"
     playlist.write_bytes(f"{a}\r\n".encode())
@@ -456,7 +459,7 @@ def case_settings_restore(session):
                               lambda rect: abs(twips(rect[2] - narrow[2]) - 4045) <= 15)
     stored, placed = close_and_read_settings(session, app, main)
     expected = {"Visible": "True", "LoopMode": "10", "AlwaysOnTop": "False",
-                "DefaultPath": music}
+                "DefaultPath": f"{session.work}/"}
     check({key: stored[key] for key in expected} == expected, f"second-run settings: {stored}")
     check(placed == wide, f"window at {placed} at close, not {wide} as after Ctrl+V")
 

@@ -146,6 +146,21 @@ TEST_F(DocumentTest, ACommandLinePathThatCannotBeOpenedGivesOneBoxWithItsReason)
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
 }
 
+// A playlist opened from the command line makes its folder the default, as File > Open does,
+// over the stored one, which stays when the open fails.
+TEST_F(DocumentTest, ACommandLinePlaylistMakesItsFolderTheDefault) {
+    settings->values = {{"DefaultPath", "/music/"}};
+    window->Load(listA);
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settings->values["DefaultPath"], dir);
+
+    Make(PathStyle::Posix);
+    settings->values = {{"DefaultPath", "/music/"}};
+    window->Load(dir + "none.m3u");
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/music/");
+}
+
 TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     window->Load("");
     window->Editor().doc.strDefaultDir = "/start/";
@@ -399,11 +414,11 @@ TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(listB)),
                    QUrl::fromLocalFile(QString::fromStdString(listA)),
                    QUrl::fromLocalFile(QString::fromStdString(dir + "c.m3u"))});
-    window->Editor().doc.strDefaultDir = "/kept/";
+    window->Editor().doc.strDefaultDir = "/elsewhere/";
     drop(&files);
     EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
     EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/kept/");
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir); // the playlist's folder, as Open gives
     EXPECT_TRUE(boxes->shown.empty());
 
     window->Editor().doc.boolChanged = true;
