@@ -239,7 +239,7 @@ void frmMain::BuildToolbar() {
     }
     // The player-view button shows the view as pressed or not; the click itself toggles it.
     ToolAction(ToolPosition::ToggleView)->setCheckable(true);
-    ToolButton(ToolPosition::LoopMode)->setToolTip(QStringLiteral("LoopMode"));
+    ShowPlayMode(editor_->PlayMode().Marks());
     MakeCompact(tbrToolBar);
 }
 
