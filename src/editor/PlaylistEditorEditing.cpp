@@ -2,6 +2,7 @@
 // Randomize and the drag inside the list.
 #include "PlaylistEditor.h"
 
+#include "AddDialogFilter.h"
 #include "EditHistory.h"
 #include "EditorView.h"
 #include "FileDialog.h"
@@ -16,18 +17,6 @@ namespace listora {
 
 namespace {
 
-const char* const kAddFilter =
-    "All Media Files |*.avi;*.mp3;*.dat;*.wav;*.mpg;*.wma;*.wmv;*.mid;*.rmi;*.asf| "
-    "Avi Files(*.avi)|*.avi|"
-    "Mpeg Files(*.mpg)|*.mpg|"
-    "Dat Files (*.dat)|*.dat|"
-    "Asf Files (*.asf)|*.asf|"
-    "Wav Files (*.wav)|*.wav|"
-    "Mp3 Files(*.mp3)|*.mp3|"
-    "Windows Media Files(*.wma)|*.wma|"
-    "Midi Files (*.mid)|*.mid|"
-    "All Files (*.*)|*.*|";
-
 constexpr int32_t kAddFlags = FileDialog::kNoChangeDir | FileDialog::kAllowMultiSelect |
                               FileDialog::kExplorer | FileDialog::kLongNames;
 
@@ -35,7 +24,7 @@ constexpr int32_t kAddFlags = FileDialog::kNoChangeDir | FileDialog::kAllowMulti
 
 void PlaylistEditor::AddFile() {
     try {
-        dialog_.Filter = kAddFilter;
+        dialog_.Filter = AddDialogFilter(pathStyle_);
         dialog_.Flags = kAddFlags;
         dialog_.FileName.clear();
         dialog_.InitDir = doc.strDefaultDir;
