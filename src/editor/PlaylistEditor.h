@@ -140,7 +140,8 @@ public:
 
 private:
     void SetFileNameText(const std::string& text);
-    bool MoveRecorded(const std::function<std::vector<int>()>& move);
+    bool MoveRecorded(const std::function<std::vector<int>()>& move, bool upward);
+    void RevealAddedSince(int first);
     void ReorderKeepingPlay(const std::vector<int>& order);
     int RemoveMarked(std::vector<bool> marks);
     void RemoveAsPlanned(const RemovalPlan& plan);
