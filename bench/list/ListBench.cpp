@@ -1,21 +1,26 @@
 // The list as music on 32,767 tagged entries: one typed character of the filter, from the key
 // to the rows drawn in the details view (offscreen), and the memory the tags of every entry hold
-// beyond their texts.
+// beyond their texts; and a playlist of 32,767 entries opened into the path list.
 
 #include "BenchList.h"
 #include "EntryFilter.h"
+#include "PlaylistFormat.h"
 #include "PlaylistModel.h"
 #include "PlaylistView.h"
 #include "TagStore.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 
 using namespace listora;
 using listora::bench::Fill;
@@ -96,6 +101,42 @@ void BM_TagMemory(benchmark::State& state) {
     state.counters["overhead_bytes_per_entry"] = perEntry;
 }
 BENCHMARK(BM_TagMemory)->Arg(32767)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Opening a playlist of 32,767 entries into the path list as the window does: the file read,
+// the list emptied and filled in one batch, the view laid out and drawn.
+void BM_OpenIntoPathList(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "listora-open-bench.m3u").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < count; ++i) {
+            out << PathOf(i) << '\n';
+        }
+    }
+    EntryList list;
+    TagStore tags;
+    PlaylistModel model(list, tags, PathStyle::Posix);
+    PlaylistView view;
+    view.setModel(&model);
+    model.Attach(view.selectionModel());
+    view.resize(600, 400);
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        std::optional<ParsedPlaylist> parsed = ReadPlaylist(path, PathStyle::Posix);
+        {
+            const PlaylistModel::Batch batch(model);
+            list.Clear();
+            AppendParsed(list, std::move(*parsed));
+        }
+        QApplication::processEvents();
+        view.viewport()->repaint();
+        benchmark::DoNotOptimize(view.horizontalScrollBar()->maximum());
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenIntoPathList)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

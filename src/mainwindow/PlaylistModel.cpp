@@ -63,6 +63,12 @@ int PlaylistModel::RowOf(int entry) const {
     return it != visible_.end() && *it == entry ? static_cast<int>(it - visible_.begin()) : -1;
 }
 
+const std::string& PlaylistModel::EntryBytesAt(int row) const {
+    static const std::string kNone;
+    const int entry = EntryAt(row);
+    return entry >= 0 && entry < list_.ListCount() ? list_.List(entry) : kNone;
+}
+
 int PlaylistModel::EntryBeforeRow(int row) const {
     if (!Filtered()) {
         return row;

@@ -57,6 +57,8 @@ public:
     // The entry a row shows, and the row of an entry (-1 where the filter hides it).
     int EntryAt(int row) const;
     int RowOf(int entry) const;
+    // The bytes of the entry a row shows; empty for a row that shows none.
+    const std::string& EntryBytesAt(int row) const;
     // The entry before which entries dropped above `row` land (rowCount: after the last row).
     int EntryBeforeRow(int row) const;
 
