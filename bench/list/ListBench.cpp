@@ -1,10 +1,12 @@
 // The list as music on 32,767 tagged entries: one typed character of the filter, from the key
 // to the rows drawn in the details view (offscreen), and the memory the tags of every entry hold
-// beyond their texts. And the slowest thing the window's list does with 32,767 entries of 4 KB
-// each: no event of it may keep the window waiting long.
+// beyond their texts; a playlist of 32,767 entries opened into the path list; and the slowest
+// thing the window's list does with 32,767 entries of 4 KB each: no event of it may keep the
+// window waiting long.
 
 #include "BenchList.h"
 #include "EntryFilter.h"
+#include "PlaylistFormat.h"
 #include "PlaylistModel.h"
 #include "PlaylistView.h"
 #include "TagStore.h"
@@ -20,8 +22,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 using namespace listora;
@@ -170,6 +175,42 @@ BENCHMARK(BM_LongEntriesSlowestEventDetails)
     ->Arg(32767)
     ->Iterations(21)
     ->Unit(benchmark::kMillisecond);
+
+// Opening a playlist of 32,767 entries into the path list as the window does: the file read,
+// the list emptied and filled in one batch, the view laid out and drawn.
+void BM_OpenIntoPathList(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "listora-open-bench.m3u").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < count; ++i) {
+            out << PathOf(i) << '\n';
+        }
+    }
+    EntryList list;
+    TagStore tags;
+    PlaylistModel model(list, tags, PathStyle::Posix);
+    PlaylistView view;
+    view.setModel(&model);
+    model.Attach(view.selectionModel());
+    view.resize(600, 400);
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        std::optional<ParsedPlaylist> parsed = ReadPlaylist(path, PathStyle::Posix);
+        {
+            const PlaylistModel::Batch batch(model);
+            list.Clear();
+            AppendParsed(list, std::move(*parsed));
+        }
+        QApplication::processEvents();
+        view.viewport()->repaint();
+        benchmark::DoNotOptimize(view.horizontalScrollBar()->maximum());
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenIntoPathList)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

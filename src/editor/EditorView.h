@@ -16,6 +16,12 @@ public:
     virtual void ShowTitle(const std::string& title) = 0;
     // Scrolls the entry at `row` into view.
     virtual void Reveal(int row) = 0;
+    // Scrolls as little as needed to bring the entries `from` to `to` into view; where they do
+    // not all fit, `to` is the one shown.
+    virtual void RevealRange(int from, int to) {
+        Reveal(from);
+        Reveal(to);
+    }
     // The player dropped its file without the list changing.
     virtual void PlayingMayHaveChanged() = 0;
     // Entries arrived or came back: look for the ones whose file is missing.

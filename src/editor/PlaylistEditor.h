@@ -8,6 +8,7 @@
 #include "PlayMode.h"
 #include "PlayModeState.h"
 #include "Random.h"
+#include "RuntimeError.h"
 #include "SortKeys.h"
 #include "TagStore.h"
 #include "TransportRules.h"
@@ -26,7 +27,6 @@ class EditorView;
 class FileDialog;
 class MediaPlayer;
 class MessageBoxes;
-class RuntimeError;
 struct RemovalPlan;
 enum class MsgAnswer;
 
@@ -65,6 +65,7 @@ public:
     bool FileSaveAs();
     // The save prompt when the open document has changes: false when the user cancelled.
     bool CheckOpenChangedFile();
+    // False when the file could not be read; OpenFile then names the reason.
     bool ReadFile();
     bool WriteFile();
 
@@ -139,7 +140,8 @@ public:
 
 private:
     void SetFileNameText(const std::string& text);
-    bool MoveRecorded(const std::function<std::vector<int>()>& move);
+    bool MoveRecorded(const std::function<std::vector<int>()>& move, bool upward);
+    void RevealAddedSince(int first);
     void ReorderKeepingPlay(const std::vector<int>& order);
     int RemoveMarked(std::vector<bool> marks);
     void RemoveAsPlanned(const RemovalPlan& plan);
@@ -173,6 +175,8 @@ private:
     std::shared_ptr<const PathSet> missing_;
     // The document's file as it was last read or written, to see another program's changes.
     std::optional<DiskState> stamp_;
+    // Why the last ReadFile failed.
+    std::optional<RuntimeError> readFailure_;
 };
 
 } // namespace listora

@@ -111,7 +111,8 @@ void PlaylistEditor::MenuFileOpen() {
             return;
         }
         dialog_.Filter = OpenFilter(pathStyle_);
-        dialog_.Flags = FileDialog::kFileMustExist | FileDialog::kNoReadOnlyReturn;
+        // A read-only playlist opens; only saving over it is refused.
+        dialog_.Flags = FileDialog::kFileMustExist;
         dialog_.FileName.clear();
         dialog_.InitDir = doc.strDefaultDir;
         dialog_.ShowOpen();
@@ -139,23 +140,33 @@ void PlaylistEditor::OpenFile(const std::string& strFile) {
         doc.boolEmpty = pathStyle_ == PathStyle::Posix && lstPlayList.ListCount() == 0;
         doc.boolNew = false;
         doc.boolOpenFile = true;
+        // However it was opened, the playlist's folder is where the next dialog starts.
+        doc.strDefaultDir = FolderOf(doc.strCurrentFile, pathStyle_);
         SetFileNameText(doc.strCurrentFile);
         history_->Reset();
         view_.CheckMissingFiles();
     } else {
-        boxes_.Show(QStringLiteral("Error Opening File ") + EntryText(doc.strCurrentFile),
-                    QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
+        // One box for the failure, with its reason.
+        QString text = QStringLiteral("Error Opening File ") + EntryText(doc.strCurrentFile);
+        if (readFailure_) {
+            text += QStringLiteral("\r\n") + QString::fromStdString(ErrorBoxText(*readFailure_));
+        }
+        boxes_.Show(text, QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::None);
     }
 }
 
 bool PlaylistEditor::ReadFile() {
+    readFailure_.reset();
     try {
         OfferSaveBackup(doc.strCurrentFile);
         // Taken before the read: a change made while it reads shows at the next save.
         std::optional<DiskState> stamp = DiskStateOf(doc.strCurrentFile);
         std::optional<ParsedPlaylist> parsed = ReadPlaylist(doc.strCurrentFile, pathStyle_);
         if (!parsed) {
-            return false;
+            throw RuntimeError(ErrorNumber::BadFileName,
+                               std::string("Bad file name: not a playlist name; playlist names "
+                                           "end in ") +
+                                   PlaylistEndings(pathStyle_));
         }
         // Checked before the list is emptied, so a file too long for it leaves the list whole.
         if (parsed->entries.size() > static_cast<size_t>(EntryList::kMaxEntries)) {
@@ -173,7 +184,7 @@ bool PlaylistEditor::ReadFile() {
         stamp_ = std::move(stamp);
         return true;
     } catch (...) {
-        ShowErrorBox(CaughtError());
+        readFailure_ = CaughtError();
         return false;
     }
 }

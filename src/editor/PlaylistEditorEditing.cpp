@@ -2,6 +2,7 @@
 // Randomize and the drag inside the list.
 #include "PlaylistEditor.h"
 
+#include "AddDialogFilter.h"
 #include "EditHistory.h"
 #include "EditorView.h"
 #include "FileDialog.h"
@@ -10,23 +11,12 @@
 #include "MediaPlayer.h"
 #include "RuntimeError.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace listora {
 
 namespace {
-
-const char* const kAddFilter =
-    "All Media Files |*.avi;*.mp3;*.dat;*.wav;*.mpg;*.wma;*.wmv;*.mid;*.rmi;*.asf| "
-    "Avi Files(*.avi)|*.avi|"
-    "Mpeg Files(*.mpg)|*.mpg|"
-    "Dat Files (*.dat)|*.dat|"
-    "Asf Files (*.asf)|*.asf|"
-    "Wav Files (*.wav)|*.wav|"
-    "Mp3 Files(*.mp3)|*.mp3|"
-    "Windows Media Files(*.wma)|*.wma|"
-    "Midi Files (*.mid)|*.mid|"
-    "All Files (*.*)|*.*|";
 
 constexpr int32_t kAddFlags = FileDialog::kNoChangeDir | FileDialog::kAllowMultiSelect |
                               FileDialog::kExplorer | FileDialog::kLongNames;
@@ -35,18 +25,20 @@ constexpr int32_t kAddFlags = FileDialog::kNoChangeDir | FileDialog::kAllowMulti
 
 void PlaylistEditor::AddFile() {
     try {
-        dialog_.Filter = kAddFilter;
+        dialog_.Filter = AddDialogFilter(pathStyle_);
         dialog_.Flags = kAddFlags;
         dialog_.FileName.clear();
         dialog_.InitDir = doc.strDefaultDir;
         dialog_.ShowOpen();
         EditHistory::Before before = history_->Note();
+        const int first = lstPlayList.ListCount();
         doc.boolChanged = true;
         AddToList(dialog_.FileName);
         doc.boolChanged = true;
         doc.boolEmpty = false;
         doc.intPlayIndex = lstPlayList.NewIndex();
         PlayFile(doc.intPlayIndex);
+        RevealAddedSince(first);
         history_->RecordAppend(std::move(before));
         view_.CheckMissingFiles();
     } catch (...) {
@@ -98,6 +90,7 @@ void PlaylistEditor::AddToList(const std::string& strSongFileNames) {
 
 void PlaylistEditor::AddDropped(const std::vector<std::string>& paths) {
     EditHistory::Before before = history_->Note();
+    const int first = lstPlayList.ListCount();
     // Whatever entered the list stays, plays and marks the document changed, also when a name
     // was refused or the list filled up; the failure is shown after that.
     bool added = false;
@@ -118,6 +111,7 @@ void PlaylistEditor::AddDropped(const std::vector<std::string>& paths) {
     if (added) {
         int16_t last = lstPlayList.NewIndex();
         PlayFile(last);
+        RevealAddedSince(first);
         doc.boolChanged = true;
         doc.boolEmpty = false;
     }
@@ -177,12 +171,36 @@ void PlaylistEditor::ClearList() {
     }
 }
 
-// Up, Down and the drag: the selected entries move, the playing entry keeps playing.
-bool PlaylistEditor::MoveRecorded(const std::function<std::vector<int>()>& move) {
+// The entries from `first` to the end came in: they come into view, the last one (which plays)
+// surely.
+void PlaylistEditor::RevealAddedSince(int first) {
+    if (first < lstPlayList.ListCount()) {
+        view_.RevealRange(first, lstPlayList.ListCount() - 1);
+    }
+}
+
+// Up, Down and the drag: the selected entries move, the playing entry keeps playing. When any
+// moved, the moved entries come into view, the one leading the move surely.
+bool PlaylistEditor::MoveRecorded(const std::function<std::vector<int>()>& move, bool upward) {
     try {
         const std::shared_ptr<void> hold = view_.HoldRefresh();
         EditHistory::Before before = history_->Note();
-        history_->RecordReorder(std::move(before), move());
+        std::vector<int> order = move();
+        bool moved = false;
+        for (int i = 0; i < static_cast<int>(order.size()) && !moved; ++i) {
+            moved = order[i] != i;
+        }
+        history_->RecordReorder(std::move(before), std::move(order));
+        const std::vector<bool> selected = lstPlayList.SelectedMarks();
+        const auto first = std::find(selected.begin(), selected.end(), true);
+        if (moved && first != selected.end()) {
+            const int top = static_cast<int>(first - selected.begin());
+            const int bottom =
+                static_cast<int>(selected.rend() -
+                                 std::find(selected.rbegin(), selected.rend(), true)) -
+                1;
+            upward ? view_.RevealRange(bottom, top) : view_.RevealRange(top, bottom);
+        }
         return true;
     } catch (...) {
         ShowErrorBox(CaughtError());
@@ -191,12 +209,13 @@ bool PlaylistEditor::MoveRecorded(const std::function<std::vector<int>()>& move)
 }
 
 void PlaylistEditor::MoveSelectedUp() {
-    MoveRecorded([this] { return MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex); });
+    MoveRecorded([this] { return MoveSelected(lstPlayList, MoveDirection::Up, doc.intPlayIndex); },
+                 true);
 }
 
 void PlaylistEditor::MoveSelectedDown() {
     MoveRecorded(
-        [this] { return MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex); });
+        [this] { return MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex); }, false);
 }
 
 // The sorts and the shuffle: the document changes unless nothing was ever put in, the whole
@@ -233,7 +252,8 @@ void PlaylistEditor::RandomizeSongs() {
 
 void PlaylistEditor::MoveSelectedTo(int row) {
     if (MoveRecorded(
-            [this, row] { return listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex); })) {
+            [this, row] { return listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex); },
+            true)) {
         doc.boolChanged = true;
     }
 }
@@ -245,12 +265,14 @@ std::shared_ptr<void> PlaylistEditor::HoldAppend() {
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
         ~Hold() {
+            editor.RevealAddedSince(first);
             editor.history_->RecordAppend(std::move(before));
             editor.view_.CheckMissingFiles();
         }
         PlaylistEditor& editor;
         std::shared_ptr<void> refresh;
         EditHistory::Before before;
+        int first = editor.lstPlayList.ListCount();
     };
     return std::make_shared<Hold>(*this);
 }

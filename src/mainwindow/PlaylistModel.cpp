@@ -63,6 +63,12 @@ int PlaylistModel::RowOf(int entry) const {
     return it != visible_.end() && *it == entry ? static_cast<int>(it - visible_.begin()) : -1;
 }
 
+const std::string& PlaylistModel::EntryBytesAt(int row) const {
+    static const std::string kNone;
+    const int entry = EntryAt(row);
+    return entry >= 0 && entry < list_.ListCount() ? list_.List(entry) : kNone;
+}
+
 int PlaylistModel::EntryBeforeRow(int row) const {
     if (!Filtered()) {
         return row;
@@ -239,14 +245,18 @@ void PlaylistModel::Attach(QItemSelectionModel* selection) {
     Refresh();
 }
 
-void PlaylistModel::Reveal(int entry) {
+void PlaylistModel::Reveal(int from, int to) {
     if (batchDepth_ > 0) {
-        revealEntry_ = entry;
+        revealFrom_ = from;
+        revealTo_ = to;
         return;
     }
-    const int row = RowOf(entry);
-    if (row >= 0) {
-        emit RevealRequested(index(row, 0));
+    // Each request scrolls as little as it needs: the last one wins where both cannot be seen.
+    for (const int entry : {from, to}) {
+        const int row = entry >= 0 && entry < list_.ListCount() ? RowOf(entry) : -1;
+        if (row >= 0) {
+            emit RevealRequested(index(row, 0));
+        }
     }
 }
 
@@ -364,10 +374,11 @@ void PlaylistModel::EndBatch() {
     const bool changed = touchedFirst_ >= 0 || selectionDirty_;
     touchedFirst_ = -1;
     selectionDirty_ = false;
-    if (revealEntry_ >= 0) {
-        const int entry = revealEntry_;
-        revealEntry_ = -1;
-        Reveal(entry);
+    if (revealTo_ >= 0) {
+        const int from = revealFrom_;
+        const int to = revealTo_;
+        revealFrom_ = revealTo_ = -1;
+        Reveal(from, to);
     }
     if (changed) {
         emit ListChanged();

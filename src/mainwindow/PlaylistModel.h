@@ -57,6 +57,8 @@ public:
     // The entry a row shows, and the row of an entry (-1 where the filter hides it).
     int EntryAt(int row) const;
     int RowOf(int entry) const;
+    // The bytes of the entry a row shows; empty for a row that shows none.
+    const std::string& EntryBytesAt(int row) const;
     // The entry before which entries dropped above `row` land (rowCount: after the last row).
     int EntryBeforeRow(int row) const;
 
@@ -86,8 +88,10 @@ public:
     // are the program's, not the user's.
     bool Syncing() const { return syncing_; }
 
-    // Asks the views to bring entry `entry` into sight, once any batch has ended.
-    void Reveal(int entry);
+    // Asks the views to bring entry `entry` into sight, or the entries `from` to `to` (where
+    // they do not all fit, `to`), once any batch has ended.
+    void Reveal(int entry) { Reveal(entry, entry); }
+    void Reveal(int from, int to);
 
     class Batch {
     public:
@@ -132,7 +136,9 @@ private:
     int batchDepth_ = 0;
     int touchedFirst_ = -1; // in a batch: the first row whose entry may have changed, or -1
     bool selectionDirty_ = false;
-    int revealEntry_ = -1; // in a batch: the entry to bring into sight when it ends, or -1
+    // In a batch: the entries to bring into sight when it ends, or -1.
+    int revealFrom_ = -1;
+    int revealTo_ = -1;
     bool syncing_ = false; // true while the model writes to the views' selection
     std::function<int()> playingRow_;
     int shownPlaying_ = -1;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace listora {
@@ -178,8 +179,97 @@ template <class Base> void PlaylistViewOf<Base>::dropEvent(QDropEvent* event) {
 template class PlaylistViewOf<QListView>;
 template class PlaylistViewOf<QTreeView>;
 
-PlaylistView::PlaylistView(QWidget* parent) : PlaylistViewOf<QListView>(parent) {
+namespace {
+
+// The size of every row of the path list: the widest entry's, drawn bold with the play picture
+// as the playing entry is, so that whichever entry plays shows whole.
+class WidestRowDelegate final : public QStyledItemDelegate {
+public:
+    explicit WidestRowDelegate(PlaylistView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int widest = view_->WidestRow();
+        const QModelIndex sample = widest >= 0 ? index.siblingAtRow(widest) : index;
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, sample);
+        shown.font.setBold(true);
+        shown.fontMetrics = QFontMetrics(shown.font);
+        shown.features |= QStyleOptionViewItem::HasDecoration;
+        shown.decorationSize = view_->iconSize();
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &shown, QSize(), widget);
+    }
+
+private:
+    PlaylistView* view_;
+};
+
+} // namespace
+
+PlaylistView::PlaylistView(QWidget* parent)
+    : PlaylistViewOf<QListView>(parent), estimate_(std::make_unique<EntryWidthEstimate>(font())),
+      widths_([this](int row) { return MeasureRow(row); }) {
     setUniformItemSizes(true); // keeps 32,767 entries quick to lay out and scroll
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new WidestRowDelegate(this));
+}
+
+PlaylistView::~PlaylistView() = default;
+
+float PlaylistView::MeasureRow(int row) const {
+    if (playlist_) {
+        return (*estimate_)(playlist_->EntryBytesAt(row));
+    }
+    return static_cast<float>(
+        fontMetrics().horizontalAdvance(model()->index(row, 0).data().toString()));
+}
+
+int PlaylistView::WidestRow() const {
+    return widths_.Widest();
+}
+
+void PlaylistView::setModel(QAbstractItemModel* model) {
+    playlist_ = qobject_cast<const PlaylistModel*>(model);
+    PlaylistViewOf<QListView>::setModel(model);
+    widths_.Reset(model ? model->rowCount() : 0);
+}
+
+void PlaylistView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles) {
+    // Only a new text can change a row's width; the rows keep their size until it changes.
+    if (topLeft.column() == 0 && (roles.isEmpty() || roles.contains(Qt::DisplayRole))) {
+        const float before = widths_.WidestWidth();
+        widths_.Changed(topLeft.row(), bottomRight.row());
+        if (widths_.WidestWidth() != before) {
+            scheduleDelayedItemsLayout();
+        }
+    }
+    PlaylistViewOf<QListView>::dataChanged(topLeft, bottomRight, roles);
+}
+
+void PlaylistView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    widths_.Inserted(start, end);
+    PlaylistViewOf<QListView>::rowsInserted(parent, start, end);
+}
+
+void PlaylistView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    widths_.Removed(start, end);
+    PlaylistViewOf<QListView>::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void PlaylistView::reset() {
+    widths_.Reset(model() ? model()->rowCount() : 0);
+    PlaylistViewOf<QListView>::reset();
+}
+
+void PlaylistView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        estimate_ = std::make_unique<EntryWidthEstimate>(font());
+        widths_.Reset(model() ? model()->rowCount() : 0);
+        scheduleDelayedItemsLayout();
+    }
+    PlaylistViewOf<QListView>::changeEvent(event);
 }
 
 PlaylistDetailsView::PlaylistDetailsView(QWidget* parent) : PlaylistViewOf<QTreeView>(parent) {

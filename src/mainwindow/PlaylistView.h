@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowWidths.h"
+
 #include <QElapsedTimer>
 #include <QListView>
 #include <QMenu>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace listora {
+
+class PlaylistModel;
 
 // What the user asks of a playlist view.
 class PlaylistViewSignals final : public QObject {
@@ -69,10 +73,32 @@ private:
     PlaylistViewSignals* signals_;
 };
 
-// The playlist as a list of paths.
+// The playlist as a list of paths. Every row is as wide as the widest entry needs, so that
+// entries show whole and a horizontal scroll bar reaches their ends; the rows keep one size,
+// which keeps 32,767 entries quick to lay out and scroll.
 class PlaylistView final : public PlaylistViewOf<QListView> {
 public:
     explicit PlaylistView(QWidget* parent = nullptr);
+    ~PlaylistView() override;
+
+    void setModel(QAbstractItemModel* model) override;
+    // The row whose entry is drawn widest, -1 for none.
+    int WidestRow() const;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void reset() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    float MeasureRow(int row) const;
+
+    const PlaylistModel* playlist_ = nullptr;
+    std::unique_ptr<EntryWidthEstimate> estimate_;
+    RowWidths widths_;
 };
 
 // The playlist in columns. The header's context menu shows and hides columns; its widths, order

@@ -10,6 +10,7 @@
 
 #include "MediaPlayer.h"
 #include "MessageBox.h"
+#include "PlaylistFormat.h"
 #include "PlaylistModel.h"
 #include "PlaylistView.h"
 #include "RuntimeError.h"
@@ -28,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 
 namespace listora {
@@ -237,7 +239,7 @@ void frmMain::BuildToolbar() {
     }
     // The player-view button shows the view as pressed or not; the click itself toggles it.
     ToolAction(ToolPosition::ToggleView)->setCheckable(true);
-    ToolButton(ToolPosition::LoopMode)->setToolTip(QStringLiteral("LoopMode"));
+    ShowPlayMode(editor_->PlayMode().Marks());
     MakeCompact(tbrToolBar);
 }
 
@@ -343,8 +345,24 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::OnFileNameBoxDrop(const std::vector<std::string>& paths) {
     try {
+        // The box opens playlists: media files dropped here are refused before any question,
+        // with a word on where they go instead.
+        const auto playlist = std::find_if(paths.begin(), paths.end(), [this](const auto& path) {
+            return path.size() >= 3 && FormatOfPath(path, pathStyle_);
+        });
+        if (playlist == paths.end()) {
+            const QString what =
+                paths.size() == 1
+                    ? QStringLiteral("\"%1\" is not a playlist.").arg(EntryText(paths.front()))
+                    : QStringLiteral("The %1 files are not playlists.").arg(paths.size());
+            boxes_->Show(what + QStringLiteral("\r\nThe file-name box opens playlists (%1); drop "
+                                               "media files on the list to add them.")
+                                    .arg(QLatin1String(PlaylistEndings(pathStyle_))),
+                         QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Information);
+            return;
+        }
         if (editor_->CheckOpenChangedFile()) {
-            editor_->OpenFile(paths.front());
+            editor_->OpenFile(*playlist);
         }
     } catch (...) {
         ShowErrorBox(CaughtError());

@@ -218,6 +218,7 @@ private:
     void ShowFileName(const std::string& text) override;
     void ShowTitle(const std::string& title) override;
     void Reveal(int row) override;
+    void RevealRange(int from, int to) override;
     void PlayingMayHaveChanged() override;
 
     std::unique_ptr<MediaPlayer> player_;

@@ -29,6 +29,10 @@ void frmMain::Reveal(int row) {
     playlistModel_->Reveal(row);
 }
 
+void frmMain::RevealRange(int from, int to) {
+    playlistModel_->Reveal(from, to);
+}
+
 void frmMain::PlayingMayHaveChanged() {
     playlistModel_->PlayingMayHaveChanged();
 }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <QToolButton>
 
 namespace listora {
 
@@ -73,6 +74,8 @@ void frmMain::ShowPlayMode(const PlayModeMarks& marks) {
     mnuSongsComponents[SongsItem::Loop]->setChecked(marks.loop);
     mnuSongsComponents[SongsItem::Shuffle]->setChecked(marks.shuffle);
     mnuSongsComponents[SongsItem::Single]->setChecked(marks.single);
+    ToolButton(ToolPosition::LoopMode)
+        ->setToolTip(QStringLiteral("Play mode: ") + QLatin1String(PlayModeName(marks)));
 }
 
 void frmMain::ShowPlayback() {
@@ -95,6 +98,8 @@ void frmMain::ShowPlayback() {
     // The button shows what a click would do.
     const bool playing = player_->PlayState() == MediaPlayer::State::Playing;
     ToolAction(ToolPosition::PlayPause)->setIcon(ToolbarIcon(playing ? kImagePause : kImagePlay));
+    ToolAction(ToolPosition::PlayPause)
+        ->setToolTip(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
 }
 
 } // namespace listora

@@ -132,10 +132,17 @@ void frmMain::GetRegistrySettings() {
         }
         settingsWriteBack_.Read("Left");
 
+        // The folder written at the first start is the one in use, so the close keeps it; an
+        // empty one would start the dialogs in whatever folder the process runs in. A playlist
+        // opened at start has made its own folder the default.
         value = store.Get("DefaultPath", kNotFound);
         if (value == kNotFound) {
-            store.Set("DefaultPath", DefaultFolder(pathStyle_));
-        } else {
+            value = DefaultFolder(pathStyle_);
+            store.Set("DefaultPath", value);
+        } else if (value.empty()) {
+            value = DefaultFolder(pathStyle_);
+        }
+        if (doc().strDefaultDir.empty()) {
             doc().strDefaultDir = value;
         }
         settingsWriteBack_.Read("DefaultPath");

@@ -6,6 +6,16 @@
 
 namespace listora {
 
+const char* PlayModeName(const PlayModeMarks& marks) {
+    if (marks.loop) {
+        return "Loop";
+    }
+    if (marks.shuffle) {
+        return "Shuffle";
+    }
+    return marks.single ? "Single" : "None";
+}
+
 int16_t ShuffleIndex(int count, float r) {
     const double k = std::floor(static_cast<double>(count) * static_cast<double>(r));
     if (k < 0 || k > count - 1) {

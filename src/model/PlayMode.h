@@ -26,6 +26,9 @@ inline bool ShuffleInForce(const PlayModeMarks& marks) {
     return !marks.loop && marks.shuffle;
 }
 
+// The mode in force, in words for the user: "Loop", "Shuffle", "Single", or "None".
+const char* PlayModeName(const PlayModeMarks& marks);
+
 struct EndOfStreamStep {
     enum class Kind { Nothing, Unload, Play } kind = Kind::Nothing;
     int16_t index = 0; // for Play: the new play index

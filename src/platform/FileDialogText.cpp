@@ -1,5 +1,8 @@
 #include "FileDialogText.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace listora {
 
 namespace {
@@ -14,6 +17,23 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
     parts.push_back(text.substr(start));
     return parts;
+}
+
+// The ending a pattern stands for ("*.m3u" gives "m3u"), or "" for any other pattern.
+std::string_view EndingOfPattern(std::string_view pattern) {
+    if (pattern.size() < 3 || !pattern.starts_with("*.")) {
+        return {};
+    }
+    const std::string_view ending = pattern.substr(2);
+    return ending.find_first_of("*?[.") == std::string_view::npos ? ending : std::string_view();
+}
+
+bool EndsWithNoCase(std::string_view name, std::string_view ending) {
+    return name.size() > ending.size() &&
+           std::equal(ending.rbegin(), ending.rend(), name.rbegin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
 } // namespace
@@ -31,6 +51,27 @@ std::vector<FilterItem> ParseFilter(std::string_view filter) {
         items.push_back(std::move(item));
     }
     return items;
+}
+
+std::string NameWithChosenEnding(const std::string& name, const std::vector<FilterItem>& items,
+                                 int chosen) {
+    if (name.empty() || chosen < 0 || chosen >= static_cast<int>(items.size()) ||
+        items[chosen].patterns.size() != 1) {
+        return name;
+    }
+    const std::string_view ending = EndingOfPattern(items[chosen].patterns.front());
+    if (ending.empty()) {
+        return name;
+    }
+    for (const FilterItem& item : items) {
+        for (const std::string& pattern : item.patterns) {
+            const std::string_view offered = EndingOfPattern(pattern);
+            if (!offered.empty() && EndsWithNoCase(name, "." + std::string(offered))) {
+                return name;
+            }
+        }
+    }
+    return name + "." + std::string(ending);
 }
 
 std::string SelectionText(const std::string& folder, const std::vector<std::string>& names,

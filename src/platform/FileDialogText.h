@@ -22,6 +22,13 @@ struct FilterItem {
 // a pattern list after it is no choice.
 std::vector<FilterItem> ParseFilter(std::string_view filter);
 
+// The name a Save dialog takes for a typed name: one whose ending is none that the filter
+// offers gets the ending of the chosen choice (index into items), as desktop dialogs do, when
+// that choice stands for one ending ("*.m3u"; "All Files" stands for none). Endings compare in
+// any letter case.
+std::string NameWithChosenEnding(const std::string& name, const std::vector<FilterItem>& items,
+                                 int chosen);
+
 // The result text for names chosen in one folder, given as the file system names it (a trailing
 // separator only on a root). One name gives its full path; several give the folder, a NUL, then
 // the names separated by NUL, with no NUL at the end.

@@ -44,8 +44,11 @@ public:
     void accept() override;
 
 private:
+    void GiveTypedNameTheChosenEnding();
+
     bool refuseReadOnly_;
     bool multiSelectAnyName_ = false;
+    std::vector<FilterItem> filterItems_;
 };
 
 PathDialog::PathDialog(QWidget* parent, AcceptMode acceptMode, int32_t flags)
@@ -81,6 +84,7 @@ void PathDialog::SetFilter(const std::vector<FilterItem>& items) {
     if (items.empty()) {
         return;
     }
+    filterItems_ = items;
     // Qt reads a filter's patterns from the parenthesised group at its end, and trims and
     // simplifies the text it shows; the choices then get their descriptions back as written.
     QStringList nameFilters;
@@ -128,7 +132,26 @@ QStringList PathDialog::ChosenFiles() const {
     return typed.size() > 1 ? typed : selected;
 }
 
+// Before the dialog looks at the name, so that the question before an overwrite names the file
+// really written.
+void PathDialog::GiveTypedNameTheChosenEnding() {
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const auto* choices = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!name || !choices || name->text().isEmpty() ||
+        QFileInfo(directory().absoluteFilePath(name->text())).isDir()) {
+        return;
+    }
+    const std::string typed = QFile::encodeName(name->text()).toStdString();
+    const std::string named = NameWithChosenEnding(typed, filterItems_, choices->currentIndex());
+    if (named != typed) {
+        name->setText(FromBytes(named));
+    }
+}
+
 void PathDialog::accept() {
+    if (acceptMode() == AcceptSave) {
+        GiveTypedNameTheChosenEnding();
+    }
     if (refuseReadOnly_) {
         for (const QString& file : ChosenFiles()) {
             if (IsReadOnlyFile(file)) {

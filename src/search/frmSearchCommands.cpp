@@ -37,16 +37,15 @@ void frmSearch::cmdSearch_Click() {
         lblCurrDir->clear();
         return;
     }
-    cmdSearch->setText(kStopCaption);
-    cmdClose->setEnabled(false);
-    boolStop = false;
+    // Asked before the window turns to a running search: while the box is up, nothing runs.
     if (txtFileName->text().isEmpty()) {
         boxes_->Show(QStringLiteral("Please enter a string to search for."),
                      QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Error);
-        cmdSearch->setText(kSearchCaption);
-        cmdClose->setEnabled(true);
         return;
     }
+    cmdSearch->setText(kStopCaption);
+    cmdClose->setEnabled(false);
+    boolStop = false;
     SearchDir(QFile::encodeName(txtDirectory->text()).toStdString(),
               txtFileName->text().toStdString(), boolSubFolders);
     cmdSearch->setText(kSearchCaption);

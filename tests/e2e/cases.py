@@ -206,29 +206,90 @@ def case_close_prompt(session):
 
 
 def case_command_line_failure(session):
-    # A missing file gives the error box and then the open failure, both before the window shows.
+    # A file that cannot be opened gives one box, with its reason, before the window shows.
     missing = session.work / "none.m3u"
-    app = session.start(missing)
-    first = app.wait_window(APP_TITLE)
-    check(not app.windows("Listora"), "the main window showed before the first box")
-    app.key(first, "Return")
-    app.wait_unmapped(first)
-    second = app.wait_window(APP_TITLE, exclude=(first,))
-    check(not app.windows("Listora"), "the main window showed before the second box")
-    app.key(second, "Return")
-    main = app.wait_main_window()
-    check(app.title(main) == "Listora", f'main window titled "{app.title(main)}"')
-    check(not app.windows(APP_TITLE), "a box is still open after the main window showed")
-
-    # A file that reads but has no playlist ending gives only the open failure.
     text = session.work / "list.txt"
     text.write_bytes(b"/a.wav\r\n")
-    app = session.start(text)
-    box = app.wait_window(APP_TITLE)
-    check(not app.windows("Listora"), "the main window showed before the box")
-    app.key(box, "Return")
-    app.wait_main_window()
-    check(not app.windows(APP_TITLE), "a second box followed an unrecognised ending")
+    for path in (missing, text):
+        app = session.start(path)
+        box = app.wait_window(APP_TITLE)
+        check(not app.windows("Listora"), f"{path.name}: the main window showed before the box")
+        app.key(box, "Return")
+        main = app.wait_main_window()
+        check(app.title(main) == "Listora", f'main window titled "{app.title(main)}"')
+        check(not app.windows(APP_TITLE), f"{path.name}: a second box followed the first")
+        app.close_window(main)
+        expect_exit_without_prompt(app)
+
+
+def case_command_line_quoted(session):
+    # A path quoted as a whole, as a launcher may pass it, opens the playlist inside the quotes.
+    a, = long_wavs(session, "a.wav")
+    playlist = session.work / "my list.m3u"
+    playlist.write_bytes(f"{a}\n".encode())
+    app = session.start(f'"{playlist}"')
+    main = app.wait_main_window()
+    app.wait_title(main, "Listora [a.wav]")
+    check(not app.windows(APP_TITLE), "a box came with the open")
+
+
+def open_with_dialog(session, app, main, path):
+    """File > Open by Ctrl+O: types the path into the dialog's name box and presses Return."""
+    app.key(main, "ctrl+o")
+    dialog = app.wait_window("Open")
+    session.run(["xdotool", "windowactivate", "--sync", str(dialog)])
+    session.run(["xdotool", "type", "--delay", "5", str(path)])
+    session.run(["xdotool", "key", "Return"])
+    app.wait_unmapped(dialog)
+
+
+def case_open_read_only(session):
+    # As an ordinary user: File > Open takes a playlist its mode keeps from being written, and
+    # only Save refuses it, with a box, leaving the file as it was.
+    a, b = long_wavs(session, "a.wav", "b.wav")
+    playlist = session.work / "fixed.m3u"
+    original = f"{a}\n{b}\n".encode()
+    playlist.write_bytes(original)
+    os.chown(playlist, session.user, session.user)
+    playlist.chmod(0o444)
+    app = session.start()
+    main = app.wait_main_window()
+    open_with_dialog(session, app, main, playlist)
+    app.wait_title(main, "Listora [a.wav]")
+    check(not app.windows(APP_TITLE), "a box came with the open")
+
+    app.key(main, "alt+m", "ctrl+d", "ctrl+s")
+    app.answer_box(APP_TITLE, "Return")
+    check(playlist.read_bytes() == original, f"the refused save wrote {playlist.read_bytes()!r}")
+    code = app.close_with_prompt(main, "n")
+    check(code == 0, f"listora ended with code {code}")
+
+
+def case_settings_not_writable(session):
+    # As an ordinary user: a settings file or folder that cannot be written is named in one box
+    # at the close, and the program still ends; the file keeps what it had.
+    app = session.start()
+    main = app.wait_main_window(state=ON_TOP)
+    app.close_window(main)
+    expect_exit_without_prompt(app)
+    before = session.settings_path.read_bytes()
+    folder = session.settings_path.parent
+    for what, file_mode, folder_mode in (("a read-only file", 0o444, 0o755),
+                                         ("a read-only folder", 0o644, 0o555)):
+        session.settings_path.chmod(file_mode)
+        folder.chmod(folder_mode)
+        app = session.start()
+        main = app.wait_main_window(state=ON_TOP)
+        app.key(main, "alt+s", "h")  # Shuffle: a change the close cannot keep
+        app.close_window(main)
+        box = app.wait_window(APP_TITLE)
+        app.key(box, "Return")
+        code = app.wait_exit()  # a second box would keep it running
+        check(code == 0, f"{what}: listora ended with code {code}")
+        folder.chmod(0o755)
+        session.settings_path.chmod(0o644)
+        check(session.settings_path.read_bytes() == before,
+              f"{what}: the settings changed: {session.settings_path.read_text()!r}")
 
 
 def case_install_layout(session):
@@ -383,7 +444,7 @@ def close_and_read_settings(session, app, main):
 def case_settings_restore(session):
     # First run: the missing keys are written at start with their first values and the window is
     # kept on top. The close writes the window's place and size and the default folder in use,
-    # still empty: only the file dialogs set it.
+    # the home folder written at the start.
     def every_key():
         stored = session.settings()
         return stored if set(stored) == FIRST_RUN_KEYS else None
@@ -395,14 +456,17 @@ def case_settings_restore(session):
                 "AlwaysOnTop": "False", "DefaultPath": session.env["HOME"] + "/"}
     check({key: first[key] for key in expected} == expected, f"first-run settings: {first}")
     stored, _ = close_and_read_settings(session, app, main)
-    check(stored["DefaultPath"] == "", f'DefaultPath={stored["DefaultPath"]!r} after the first run')
+    check(stored["DefaultPath"] == session.env["HOME"] + "/",
+          f'DefaultPath={stored["DefaultPath"]!r} after the first run')
 
     # Second run, with a default folder stored as a file dialog would have left it: Shuffle, the
-    # player view and a new place and size are kept, and so is the stored folder. None of this
-    # changes the opened document.
+    # player view and a new place and size are kept; the playlist opened from the command line
+    # makes its folder the default, as File > Open does. None of this changes the opened document.
     music = f"{session.work}/music/"
     text = session.settings_path.read_text()
-    session.settings_path.write_text(text.replace("DefaultPath=\n", f"DefaultPath={music}\n"))
+    session.settings_path.write_text(text.replace(f'DefaultPath={session.env["HOME"]}/\n',
+                                                  f"DefaultPath={music}\n"))
+    check(session.settings()["DefaultPath"] == music, "the stored folder was not replaced")
     a, = long_wavs(session, "a.wav")
     playlist = session.work / "list.m3u"
     playlist.write_bytes(f"{a}\r\n".encode())
@@ -417,7 +481,7 @@ def case_settings_restore(session):
                               lambda rect: abs(twips(rect[2] - narrow[2]) - 4045) <= 15)
     stored, placed = close_and_read_settings(session, app, main)
     expected = {"Visible": "True", "LoopMode": "10", "AlwaysOnTop": "False",
-                "DefaultPath": music}
+                "DefaultPath": f"{session.work}/"}
     check({key: stored[key] for key in expected} == expected, f"second-run settings: {stored}")
     check(placed == wide, f"window at {placed} at close, not {wide} as after Ctrl+V")
 
@@ -472,10 +536,8 @@ def case_bad_settings_and_files(session):
     app = session.start(pipe)
     box = app.wait_window(APP_TITLE, timeout=10)
     app.key(box, "Return")
-    app.wait_unmapped(box)
-    failure = app.wait_window(APP_TITLE, exclude=(box,))
-    app.key(failure, "Return")
     app.wait_main_window()
+    check(not app.windows(APP_TITLE), "a second box followed the first")
 
 
 def playerctl(session, *args):
@@ -735,6 +797,9 @@ def case_view_keeps_place(session):
 CASES = {name[len("case_"):]: case for name, case in globals().items() if name.startswith("case_")}
 # The cases that run on the session bus of dbus-run-session.
 BUS_CASES = {"mpris_playerctl", "mpris_quit_asks"}
+# The cases that run listora as an ordinary user (nobody), for whom file modes take effect.
+USER_CASES = {"open_read_only", "settings_not_writable"}
+NOBODY = 65534
 
 
 def main():
@@ -745,7 +810,8 @@ def main():
     args = parser.parse_args()
     try:
         with Session(args.listora, args.artifacts, args.case,
-                     bus=args.case in BUS_CASES) as session:
+                     bus=args.case in BUS_CASES,
+                     user=NOBODY if args.case in USER_CASES else None) as session:
             CASES[args.case](session)
     except HarnessError as error:
         print(f"FAIL {args.case}: {error}")

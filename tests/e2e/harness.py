@@ -66,11 +66,13 @@ SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSa
 class Session:
     """One private X display with openbox; use as a context manager. With bus, the programs it
     starts share the session bus this process runs on (dbus-run-session); without, they have
-    none."""
+    none. With user (a uid), listora runs as that ordinary user, who owns the session's folders:
+    root may write any file, so only then do file modes take effect."""
 
-    def __init__(self, listora, artifacts=None, name="e2e", bus=False):
+    def __init__(self, listora, artifacts=None, name="e2e", bus=False, user=None):
         self.listora = str(Path(listora).resolve())
         self.bus = bus
+        self.user = user
         self.artifacts = Path(artifacts) if artifacts else None
         self.name = name
         self.root = Path(tempfile.mkdtemp(prefix=f"listora-{name}-"))
@@ -121,6 +123,9 @@ class Session:
         for folder in (home, runtime, self.work, self.root / "config", self.root / "cache"):
             folder.mkdir(parents=True)
         runtime.chmod(0o700)
+        if self.user is not None:
+            for folder in [self.root, *self.root.rglob("*")]:
+                os.chown(folder, self.user, self.user)
         if self.bus and "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             raise HarnessError("no session bus: run this case under dbus-run-session")
         dropped = {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"}
@@ -238,9 +243,15 @@ class Session:
         return f"http://127.0.0.1:{wait_until('the HTTP server to listen', port)}/"
 
     def start(self, *args):
-        """Starts listora with the given command-line arguments."""
-        app = App(self, self._spawn([self.listora, *map(str, args)], f"listora-{len(self.apps)}",
-                                    cwd=self.work))
+        """Starts listora with the given command-line arguments, as the session's user if it has
+        one."""
+        command = [self.listora, *map(str, args)]
+        if self.user is not None:
+            # setpriv execs listora, so the process is the program itself; changing the user
+            # clears the parent-death signal, which setpriv sets again.
+            command = ["setpriv", f"--reuid={self.user}", f"--regid={self.user}",
+                       "--clear-groups", "--pdeathsig=KILL", "--", *command]
+        app = App(self, self._spawn(command, f"listora-{len(self.apps)}", cwd=self.work))
         self.apps.append(app)
         return app
 

@@ -87,13 +87,30 @@ protected:
 
 } // namespace
 
-TEST(CommandLine, ArgumentsJoinWithSingleBlanksAndOnlyWindowsStyleLowerCases) {
-    EXPECT_EQ(CommandLineText({}, PathStyle::Posix), "");
-    EXPECT_EQ(CommandLineText({"/My Lists/Party.M3U"}, PathStyle::Posix), "/My Lists/Party.M3U");
-    EXPECT_EQ(CommandLineText({"/My", "Lists/Party.M3U"}, PathStyle::Posix), "/My Lists/Party.M3U");
-    EXPECT_EQ(CommandLineText({"C:\\Lists\\Party.M3U"}, PathStyle::Windows),
-              "c:\\lists\\party.m3u");
-    EXPECT_EQ(CommandLineText({"\"C:\\A", "B.m3u\""}, PathStyle::Windows), "\"c:\\a b.m3u\"");
+TEST(CommandLine, ArgumentsJoinWithSingleBlanksLoseTheQuotesAroundThemAndOnlyWindowsLowerCases) {
+    struct Case {
+        std::vector<std::string> arguments;
+        PathStyle style;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, PathStyle::Posix, ""},
+        {{"/My Lists/Party.M3U"}, PathStyle::Posix, "/My Lists/Party.M3U"},
+        {{"/My", "Lists/Party.M3U"}, PathStyle::Posix, "/My Lists/Party.M3U"},
+        {{"\"/x/y.m3u\""}, PathStyle::Posix, "/x/y.m3u"},
+        {{"\"/My", "Lists/y.m3u\""}, PathStyle::Posix, "/My Lists/y.m3u"},
+        // Only quotes around the whole text go: one at one end, or inside, is the name's.
+        {{"\"/x/y.m3u"}, PathStyle::Posix, "\"/x/y.m3u"},
+        {{"/x/\"y\".m3u"}, PathStyle::Posix, "/x/\"y\".m3u"},
+        {{"\""}, PathStyle::Posix, "\""},
+        {{"\"\""}, PathStyle::Posix, ""},
+        {{"C:\\Lists\\Party.M3U"}, PathStyle::Windows, "c:\\lists\\party.m3u"},
+        {{"\"C:\\A", "B.m3u\""}, PathStyle::Windows, "c:\\a b.m3u"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CommandLineText(c.arguments, c.style), c.text);
+    }
 }
 
 TEST_F(DocumentTest, StartUpWithoutACommandLineMakesANewEmptyDocument) {
@@ -117,17 +134,34 @@ TEST_F(DocumentTest, StartUpOpensTheCommandLinePlaylistAndPlaysItsFirstEntry) {
     EXPECT_TRUE(boxes->shown.empty());
 }
 
-TEST_F(DocumentTest, AQuotedCommandLinePathFailsWithBothMessagesAndKeepsTheDocumentNew) {
-    const std::string quoted = "\"" + listA + "\"";
-    window->Load(quoted);
-    const auto texts = Texts();
-    ASSERT_EQ(texts.size(), 2U);
-    EXPECT_TRUE(texts[0].startsWith("Error Number: "));
-    EXPECT_EQ(texts[1].toStdString(), "Error Opening File " + quoted);
-    EXPECT_EQ(boxes->shown[1].title, "Listora 1.4");
-    EXPECT_EQ(boxes->shown[1].icon, MsgIcon::None);
+TEST_F(DocumentTest, ACommandLinePathThatCannotBeOpenedGivesOneBoxWithItsReason) {
+    const std::string missing = dir + "none.m3u";
+    window->Load(missing);
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    const std::string text = boxes->shown[0].text.toStdString();
+    EXPECT_EQ(
+        text.rfind("Error Opening File " + missing + "\r\nError Number: 53\r\nDescription : ", 0),
+        0U)
+        << text;
+    EXPECT_EQ(boxes->shown[0].title, "Listora 1.4");
+    EXPECT_EQ(boxes->shown[0].icon, MsgIcon::None);
     EXPECT_EQ(DocFlags(), (Flags{true, false, true, true}));
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
+}
+
+// A playlist opened from the command line makes its folder the default, as File > Open does,
+// over the stored one, which stays when the open fails.
+TEST_F(DocumentTest, ACommandLinePlaylistMakesItsFolderTheDefault) {
+    settings->values = {{"DefaultPath", "/music/"}};
+    window->Load(listA);
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settings->values["DefaultPath"], dir);
+
+    Make(PathStyle::Posix);
+    settings->values = {{"DefaultPath", "/music/"}};
+    window->Load(dir + "none.m3u");
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/music/");
 }
 
 TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
@@ -139,7 +173,7 @@ TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     ASSERT_EQ(dialog->shown.size(), 1U);
     EXPECT_FALSE(dialog->shown[0].save);
     EXPECT_EQ(dialog->shown[0].filter, kOpenFilter);
-    EXPECT_EQ(dialog->shown[0].flags, 0x9000);
+    EXPECT_EQ(dialog->shown[0].flags, 0x1000);
     EXPECT_EQ(dialog->shown[0].fileNameBefore, "");
     EXPECT_EQ(dialog->shown[0].initDir, "/start/");
     EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
@@ -167,9 +201,10 @@ TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
     WriteBytes(unknown, "/music/x.mp3\r\n");
     struct Case {
         std::string path;
-        size_t boxes; // the error box comes only with a read failure, not an unknown ending
+        const char* number; // of the reason the box gives
     };
-    for (const Case& c : {Case{folder, 2}, Case{unknown, 1}, Case{dir + "missing.m3u", 2}}) {
+    for (const Case& c :
+         {Case{folder, "75"}, Case{unknown, "52"}, Case{dir + "missing.m3u", "53"}}) {
         SCOPED_TRACE(c.path);
         Make(PathStyle::Posix);
         window->Load(listA);
@@ -180,8 +215,13 @@ TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
         EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a1.mp3", "/music/a2.mp3"}));
         EXPECT_EQ(DocFlags(), (Flags{true, true, false, false}));
         EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
-        ASSERT_EQ(boxes->shown.size(), 1 + c.boxes); // the save prompt, then the failure
-        EXPECT_EQ(boxes->shown.back().text.toStdString(), "Error Opening File " + c.path);
+        ASSERT_EQ(boxes->shown.size(), 2U); // the save prompt, then the failure in one box
+        const std::string text = boxes->shown.back().text.toStdString();
+        EXPECT_EQ(text.rfind("Error Opening File " + c.path + "\r\nError Number: " + c.number +
+                                 "\r\nDescription : ",
+                             0),
+                  0U)
+            << text;
     }
 }
 
@@ -377,17 +417,64 @@ TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(listB)),
                    QUrl::fromLocalFile(QString::fromStdString(listA)),
                    QUrl::fromLocalFile(QString::fromStdString(dir + "c.m3u"))});
-    window->Editor().doc.strDefaultDir = "/kept/";
+    window->Editor().doc.strDefaultDir = "/elsewhere/";
     drop(&files);
     EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
     EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/kept/");
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir); // the playlist's folder, as Open gives
     EXPECT_TRUE(boxes->shown.empty());
 
     window->Editor().doc.boolChanged = true;
     boxes->answers = {MsgAnswer::Cancel};
     drop(&files);
     EXPECT_EQ(boxes->shown.size(), 1U);
+    EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
+}
+
+// Media files dropped on the box are refused at once, whatever the document holds: no save
+// prompt, one box saying they are not playlists. Among other files, the first playlist opens.
+TEST_F(DocumentTest, ADropOfFilesThatAreNotPlaylistsOnTheBoxAsksNothingAndSaysSo) {
+    window->Load(listA);
+    window->Editor().doc.boolChanged = true;
+    const auto drop = [&](const std::vector<std::string>& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& path : paths) {
+            urls << QUrl::fromLocalFile(QString::fromStdString(path));
+        }
+        data.setUrls(urls);
+        // A drop reaches the widget that took the drag's entry.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->txtFileName, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->txtFileName, &dropped);
+    };
+    struct Case {
+        std::vector<std::string> paths;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {{"/music/a.mp3"}, "\"/music/a.mp3\" is not a playlist.\r\n"},
+        {{"/music/a.mp3", "/music/b.ogg", "/music"}, "The 3 files are not playlists.\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.starts);
+        boxes->shown.clear();
+        drop(c.paths);
+        ASSERT_EQ(boxes->shown.size(), 1U);
+        EXPECT_TRUE(boxes->shown[0].text.startsWith(QString::fromUtf8(c.starts)))
+            << boxes->shown[0].text.toStdString();
+        EXPECT_TRUE(boxes->shown[0].text.contains(".m3u")) << boxes->shown[0].text.toStdString();
+        EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a1.mp3", "/music/a2.mp3"}));
+        EXPECT_TRUE(window->Editor().doc.boolChanged);
+    }
+
+    boxes->shown.clear();
+    boxes->answers = {MsgAnswer::No};
+    drop({"/music/a.mp3", listB});
+    ASSERT_EQ(boxes->shown.size(), 1U);
+    EXPECT_EQ(boxes->shown[0].title, "Save?");
     EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
 }
 

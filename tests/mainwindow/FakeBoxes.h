@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace listora::test {
@@ -14,12 +15,16 @@ struct ShownBox {
     MsgIcon icon;
 };
 
-// Message boxes that record what was shown and answer from a script (Ok / Cancel when empty).
+// Message boxes that record what was shown and answer from a script (Ok / Cancel when empty);
+// whileShown, when set, runs as each box is up, to look at the windows behind it.
 class FakeBoxes final : public MessageBoxes {
 public:
     MsgAnswer Show(const QString& text, const QString& title, MsgButtons buttons,
                    MsgIcon icon) override {
         shown.push_back({text, title, buttons, icon});
+        if (whileShown) {
+            whileShown();
+        }
         if (!answers.empty()) {
             const MsgAnswer answer = answers.front();
             answers.pop_front();
@@ -30,6 +35,7 @@ public:
 
     std::vector<ShownBox> shown;
     std::deque<MsgAnswer> answers;
+    std::function<void()> whileShown;
 };
 
 } // namespace listora::test

@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace listora;
 using namespace listora::test;
 
@@ -144,14 +146,14 @@ TEST_F(MainWindowTest, ToolbarHasItsSixteenPositionsThenTheTransportWithKeysTool
         {9, "Clear", "Clear"},
         {10, "", nullptr},
         {11, "ToggleView", "Toggle Player View"},
-        {12, "LoopMode", "LoopMode"},
+        {12, "LoopMode", "Play mode: None"}, // in words, the mode in force
         {13, "", nullptr},
         {14, "Search", "Search For Files"},
         {15, "", nullptr},
         {16, "Exit", "Exit"},
         {17, "", nullptr},
         {18, "Previous", "Previous"},
-        {19, "PlayPause", "Play/Pause"},
+        {19, "PlayPause", "Play"}, // what a click does
         {20, "Stop", "Stop"},
         {21, "Next", "Next"},
     };
@@ -186,6 +188,21 @@ TEST_F(MainWindowTest, ToolbarHasItsSixteenPositionsThenTheTransportWithKeysTool
     EXPECT_EQ(captions, QStringList({"&Loop/Loop", "&Shuffle/Shuffle", "S&ingle/Single"}));
     EXPECT_TRUE(window->ToolAction(11)->isCheckable());
     EXPECT_FALSE(window->ToolAction(11)->isChecked());
+}
+
+// The play-mode button names the mode in force, however it was chosen.
+TEST_F(MainWindowTest, ThePlayModeButtonsTooltipNamesTheModeInWords) {
+    QToolButton* button = window->ToolButton(12);
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[&] { window->DropDownItem(2)->trigger(); }, "Play mode: Shuffle"},
+        {[&] { window->mnuSongsComponents[50]->trigger(); }, "Play mode: Single"},
+        {[&] { window->Editor().PlayMode().Set(kLoopMode); }, "Play mode: Loop"},
+        {[&] { window->Editor().PlayMode().Set(PlayModeMarks{}); }, "Play mode: None"},
+    };
+    for (const auto& [step, tooltip] : steps) {
+        step();
+        EXPECT_EQ(button->toolTip().toStdString(), tooltip);
+    }
 }
 
 // At the narrowest window, player hidden, the sixteen positions show, also where the window

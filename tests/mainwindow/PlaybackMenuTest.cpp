@@ -132,6 +132,9 @@ TEST_F(PlaybackMenuTest, TransportButtonsFollowTheirItems) {
         Settle();
         EXPECT_EQ(player->FileName(), c.playing);
         EXPECT_EQ(player->state, c.state);
+        // The play button says in words what its next click does.
+        EXPECT_EQ(window->ToolButton(ToolPosition::PlayPause)->toolTip(),
+                  c.state == MediaPlayer::State::Playing ? "Pause" : "Play");
     }
 }
 

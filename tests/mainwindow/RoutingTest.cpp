@@ -82,7 +82,7 @@ const std::map<std::string, Effect>& Effects() {
          {[](T&) {},
           [](T& t) {
               return t.dialog->shown.size() == 1 && !t.dialog->shown[0].save &&
-                     t.dialog->shown[0].flags == 0x9000;
+                     t.dialog->shown[0].flags == 0x1000;
           }}},
         {"Save",
          {[](T& t) {

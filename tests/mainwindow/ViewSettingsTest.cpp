@@ -219,7 +219,17 @@ TEST_F(SettingsTest, FirstRunWritesAllEightKeysWithTheirDefaults) {
     EXPECT_TRUE(window->mnuSongsComponents[30]->isChecked());
     EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, ""); // a written default is not taken
+    // The folder written is the one in use, and the close keeps it.
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, QDir::homePath().toStdString() + "/");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settings->values["DefaultPath"], QDir::homePath().toStdString() + "/");
+}
+
+// An empty folder, as an earlier run may have stored, would start the dialogs and the search
+// in whatever folder the program runs in: the home folder stands in for it.
+TEST_F(SettingsTest, AnEmptyStoredDefaultFolderIsTheHomeFolder) {
+    Start({{"DefaultPath", ""}});
+    EXPECT_EQ(window->Editor().doc.strDefaultDir, QDir::homePath().toStdString() + "/");
 }
 
 TEST_F(SettingsTest, StoredValuesAreRestored) {

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 using namespace listora;
 using namespace listora::test;
@@ -52,6 +54,33 @@ protected:
 
     int FirstVisibleRow() const { return view()->indexAt(QPoint(2, 2)).row(); }
 
+    // Whether the whole row is in sight.
+    bool RowShown(int row) const {
+        const QRect rect = view()->visualRect(view()->model()->index(row, 0));
+        return rect.top() >= 0 && rect.bottom() < view()->viewport()->height();
+    }
+
+    // The first and last rows wholly in sight.
+    std::pair<int, int> ShownRows() const {
+        int first = FirstVisibleRow();
+        if (!RowShown(first)) {
+            ++first;
+        }
+        int last = first;
+        while (RowShown(last + 1)) {
+            ++last;
+        }
+        return {first, last};
+    }
+
+    void SelectOnly(int row) {
+        EntryList& list = window->Editor().lstPlayList;
+        for (const int selected : SelectedIndexes()) {
+            list.Selected(selected, false);
+        }
+        list.Selected(row, true);
+    }
+
     bool RowVisible(int row) const {
         const QRect rect = view()->visualRect(view()->model()->index(row, 0));
         return view()->viewport()->rect().contains(rect.center());
@@ -89,11 +118,6 @@ TEST_F(ViewFollowsTest, EditsDeepInALongListKeepTheFirstVisibleRow) {
         {"Move Down", [](frmMain& w) { w.mnuEditComponents[10]->trigger(); }},
         {"Move Up", [](frmMain& w) { w.mnuEditComponents[0]->trigger(); }},
         {"Remove", [](frmMain& w) { w.mnuEditComponents[40]->trigger(); }},
-        {"Drop at the end, nothing played",
-         [](frmMain& w) {
-             const auto hold = w.HoldPlayListRefresh();
-             w.Editor().lstPlayList.AddItem("/music/new.mp3");
-         }},
     };
     Show(500);
     int16_t playing = 0;
@@ -103,7 +127,9 @@ TEST_F(ViewFollowsTest, EditsDeepInALongListKeepTheFirstVisibleRow) {
         for (const int selected : SelectedIndexes()) {
             window->Editor().lstPlayList.Selected(selected, false);
         }
-        window->Editor().lstPlayList.Selected(489, true);
+        // An entry that stays in sight as it moves: one at the edge of the view brings the
+        // next row into sight.
+        window->Editor().lstPlayList.Selected(484, true);
         view()->scrollTo(view()->model()->index(480, 0), QAbstractItemView::PositionAtTop);
         const int first = FirstVisibleRow();
         ASSERT_GE(first, 470);
@@ -111,6 +137,90 @@ TEST_F(ViewFollowsTest, EditsDeepInALongListKeepTheFirstVisibleRow) {
         c.command(*window);
         QApplication::processEvents();
         EXPECT_EQ(FirstVisibleRow(), first);
+        ExpectViewMatchesList();
+    }
+}
+
+// Up and Down bring the moved entry into sight, scrolling no further than it takes: one row at
+// the edge of the view, and just far enough for an entry out of sight. A move that moves nothing
+// leaves the view alone.
+TEST_F(ViewFollowsTest, MovesBringTheMovedEntriesIntoSightScrollingNoFurtherThanNeeded) {
+    Show(500);
+    const int up = 0;
+    const int down = 10;
+    const auto scrollTo = [&](int row) {
+        view()->scrollTo(view()->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+    };
+    const auto move = [&](int item) {
+        window->mnuEditComponents[item]->trigger();
+        QApplication::processEvents();
+    };
+
+    scrollTo(200);
+    auto [first, last] = ShownRows();
+    SelectOnly(first);
+    move(up);
+    EXPECT_TRUE(RowShown(first - 1));
+    EXPECT_EQ(ShownRows().first, first - 1);
+
+    scrollTo(200);
+    std::tie(first, last) = ShownRows();
+    SelectOnly(last);
+    move(down);
+    EXPECT_TRUE(RowShown(last + 1));
+    EXPECT_EQ(ShownRows().second, last + 1);
+
+    // From the top of the list to an entry far below: it comes in at the bottom of the view.
+    scrollTo(0);
+    SelectOnly(300);
+    move(up);
+    EXPECT_EQ(window->Editor().lstPlayList.List(299), "/music/300.mp3");
+    EXPECT_EQ(ShownRows().second, 299);
+
+    // Nothing moves: the view stays where the user put it.
+    scrollTo(100);
+    const int before = FirstVisibleRow();
+    SelectOnly(0);
+    move(up);
+    EXPECT_EQ(FirstVisibleRow(), before);
+    ExpectViewMatchesList();
+}
+
+// Entries added by the Add dialog, a drop or the search come into sight, the last one surely.
+TEST_F(ViewFollowsTest, AddedEntriesComeIntoSight) {
+    struct Case {
+        const char* name;
+        std::function<void(frmMain&, test::FakeDialog&)> add;
+    };
+    const Case cases[] = {
+        {"Add",
+         [](frmMain& w, test::FakeDialog& files) {
+             files.answers = {std::string("C:\\Music\0a.mp3\0b.mp3", 20)};
+             w.mnuEditComponents[30]->trigger();
+         }},
+        {"drop",
+         [](frmMain& w, test::FakeDialog&) {
+             w.Editor().AddDropped({"C:\\d1.mp3", "C:\\d2.mp3"});
+         }},
+        {"search, nothing played",
+         [](frmMain& w, test::FakeDialog&) {
+             const auto hold = w.HoldPlayListRefresh();
+             w.Editor().lstPlayList.AddItem("C:\\found1.mp3");
+             w.Editor().lstPlayList.AddItem("C:\\found2.mp3");
+         }},
+    };
+    Show(500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view()->scrollToTop();
+        QApplication::processEvents();
+        const int count = window->Editor().lstPlayList.ListCount();
+        c.add(*window, *dialog);
+        QApplication::processEvents();
+        ASSERT_EQ(window->Editor().lstPlayList.ListCount(), count + 2);
+        EXPECT_TRUE(RowShown(count));
+        EXPECT_TRUE(RowShown(count + 1));
         ExpectViewMatchesList();
     }
 }

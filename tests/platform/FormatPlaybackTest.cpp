@@ -1,8 +1,13 @@
+#include "MediaEndings.h"
 #include "PlayerFixture.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace listora::test {
 namespace {
@@ -12,22 +17,31 @@ const QStringList kPictureAndToneInput = {"-f",       "lavfi", "-i", "testsrc=d=
                                           "-f",       "lavfi", "-i", "sine=d=0.3",
                                           "-shortest"};
 
-// A media format the player is meant to play, and the encoder input of its sample; MIDI is
-// written by hand instead, and WAV plays in every other test.
+// Every ending the Add dialog offers as media is played from a sample of its own: the encoder
+// writes one from a tone, with a picture for the video containers; MIDI is written by hand. No
+// sample is made of a VCD data track or a RIFF-wrapped MIDI file, and WAV plays in every other
+// test.
+const std::set<std::string_view> kNoSample = {"dat", "rmi", "wav"};
+const std::set<std::string_view> kVideo = {"avi", "asf", "wmv",  "mpg", "mpeg", "mp4",
+                                           "m4v", "mkv", "webm", "mov", "ogv"};
+
 struct Format {
-    const char* extension;
-    const QStringList* input;
+    QString extension;
+    const QStringList* input; // nullptr: written by hand
 };
 
-const Format kFormats[] = {
-    {"mp3", &kToneInput},
-    {"wma", &kToneInput},
-    {"avi", &kPictureAndToneInput},
-    {"asf", &kPictureAndToneInput},
-    {"wmv", &kPictureAndToneInput},
-    {"mpg", &kPictureAndToneInput},
-    {"mid", nullptr},
-};
+std::vector<Format> Formats() {
+    std::vector<Format> formats;
+    for (const std::string_view ending : PlayerEndings(PathStyle::Posix)) {
+        if (kNoSample.count(ending) == 0) {
+            formats.push_back({QString::fromLatin1(ending.data(), qsizetype(ending.size())),
+                               ending == "mid"            ? nullptr
+                               : kVideo.count(ending) > 0 ? &kPictureAndToneInput
+                                                          : &kToneInput});
+        }
+    }
+    return formats;
+}
 
 class FormatPlaybackTest : public PlayerFixture {
 protected:
@@ -56,8 +70,8 @@ protected:
 // One process for the whole table: starting the media backend costs more than a sample.
 TEST_F(FormatPlaybackTest, PlaysEachFormatToItsEnd) {
     player_.SetAutoStart(false);
-    for (const Format& format : kFormats) {
-        SCOPED_TRACE(format.extension);
+    for (const Format& format : Formats()) {
+        SCOPED_TRACE(format.extension.toStdString());
         const std::string sample = MakeSample(format);
         if (sample.empty()) {
             ADD_FAILURE() << "ffmpeg is needed to make the sample";

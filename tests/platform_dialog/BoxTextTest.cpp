@@ -23,7 +23,7 @@ QString Lines(int from, int to) {
 
 } // namespace
 
-TEST(ElidedBoxText, ShortensLongLinesInTheMiddleAndManyLinesBetweenFirstAndLast) {
+TEST(ElidedBoxText, ShortensLongLinesWhereTheyNameSomethingAndManyLinesBetweenFirstAndLast) {
     const QString path = "/music/" + QString(1000000, u'x') + "/the end.mp3";
     const QString pair = QString::fromUcs4(U"\U0001F3B5"); // a character of two UTF-16 units
     struct Case {
@@ -42,6 +42,23 @@ TEST(ElidedBoxText, ShortensLongLinesInTheMiddleAndManyLinesBetweenFirstAndLast)
          QString(58, u'a') + u'\u2026' + QString(60, u'b')},
         {QString(200, u'a') + pair + QString(59, u'b'),
          QString(59, u'a') + u'\u2026' + QString(59, u'b')},
+        // Only the quoted path of a long line is shortened: the words around it stay whole.
+        {"Description : Bad file name: \"" + path +
+             "\" is not saved, a playlist file name must "
+             "end in .m3u, .m3u8, .pls or .asx",
+         "Description : Bad file name: \"/music/" + QString(13, u'x') + u'\u2026' +
+             QString(8, u'x') +
+             "/the end.mp3\" is not saved, a "
+             "playlist file name must end in .m3u, .m3u8, .pls or .asx"},
+        // Of two quoted parts the longer one gives way first, as far as needed.
+        {"Copy \"" + QString(80, u'a') + "\" to \"" + QString(30, u'b') + "\" now",
+         "Copy \"" + QString(36, u'a') + u'\u2026' + QString(36, u'a') + "\" to \"" +
+             QString(30, u'b') + "\" now"},
+        // A quoted part too short to give way leaves the words as they are.
+        {"\"x\" " + QString(150, u'w'), "\"x\" " + QString(150, u'w')},
+        // Beyond four box lines the line goes as a whole all the same.
+        {"\"x\" " + QString(600, u'w'),
+         "\"x\" " + QString(55, u'w') + u'\u2026' + QString(60, u'w')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.left(200).toStdString());

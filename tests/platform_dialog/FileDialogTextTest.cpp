@@ -52,3 +52,35 @@ TEST(FileDialogText, SelectionTextGivesOnePathOrTheFolderAndNulSeparatedNames) {
         EXPECT_EQ(SelectionText(c.folder, c.names, c.style), c.text);
     }
 }
+
+TEST(FileDialogText, ANameWithoutAnOfferedEndingTakesTheChosenOne) {
+    const std::vector<FilterItem> save =
+        ParseFilter("Play List Files (*.m3u)|*.m3u|Play List Files(*.pls)|*.pls|"
+                    "Play List Files(*.asx)|*.asx|All Files (*.*)|*.*|");
+    struct Case {
+        std::string name;
+        int chosen;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"Saved Mix", 0, "Saved Mix.m3u"},
+        {"Saved Mix", 2, "Saved Mix.asx"},
+        {"/home/u/Lists/Saved Mix", 1, "/home/u/Lists/Saved Mix.pls"},
+        {"Mix.v2", 0, "Mix.v2.m3u"},
+        // An ending the filter offers stays, in any letter case, whichever choice is chosen.
+        {"Mix.pls", 0, "Mix.pls"},
+        {"Mix.ASX", 1, "Mix.ASX"},
+        // "All Files" stands for no ending; an empty name or an unknown choice is left alone.
+        {"Saved Mix", 3, "Saved Mix"},
+        {"", 0, ""},
+        {"Saved Mix", 7, "Saved Mix"},
+        {"Saved Mix", -1, "Saved Mix"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " / " + std::to_string(c.chosen));
+        EXPECT_EQ(NameWithChosenEnding(c.name, save, c.chosen), c.named);
+    }
+    // A choice of several endings names none of them.
+    const std::vector<FilterItem> open = ParseFilter("All Supported Types |*.asx;*.m3u;*.pls|");
+    EXPECT_EQ(NameWithChosenEnding("Saved Mix", open, 0), "Saved Mix");
+}

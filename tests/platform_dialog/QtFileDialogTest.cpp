@@ -305,27 +305,43 @@ TEST_F(QtFileDialogTest, OpenRefusesMissingAndReadOnlyFilesAndStaysOpen) {
     EXPECT_EQ(dialog_.FileName, Bytes(Path("rw.m3u")));
 }
 
-TEST_F(QtFileDialogTest, SaveAsksBeforeReplacingOnlyWithOverwritePromptAndAddsNoExtension) {
+// A name without an ending the filter offers gets the ending of the chosen choice before the
+// dialog looks at it, so that the question before replacing a file names the one written.
+TEST_F(QtFileDialogTest, SaveAsksBeforeReplacingOnlyWithOverwritePromptAndEndsANameAsChosen) {
     MakeFile("old.m3u");
+    MakeFile("kept.pls");
     struct Case {
         QString typed;
+        int choice; // 0 *.m3u, 1 *.pls, 3 All Files
         int32_t flags;
         bool asked;
+        QString saved;
     };
     const Case cases[] = {
-        {"old.m3u", 0x2, true},
-        {"old.m3u", 0, false},
-        {"fresh", 0x2, false},
+        {"old.m3u", 0, 0x2, true, "old.m3u"},          {"old.m3u", 0, 0, false, "old.m3u"},
+        {"fresh", 0, 0x2, false, "fresh.m3u"},         {"old", 0, 0x2, true, "old.m3u"},
+        {"Saved Mix", 1, 0x2, false, "Saved Mix.pls"}, {"Mix.v2", 0, 0x2, false, "Mix.v2.m3u"},
+        {"kept.pls", 0, 0x2, true, "kept.pls"},        {"Loud.M3U", 1, 0x2, false, "Loud.M3U"},
+        {"Saved Mix", 3, 0x2, false, "Saved Mix"},
     };
-    dialog_.Filter = "Play List Files (*.m3u)|*.m3u|All Files (*.*)|*.*|";
+    dialog_.Filter = "Play List Files (*.m3u)|*.m3u|Play List Files(*.pls)|*.pls|"
+                     "Play List Files(*.asx)|*.asx|All Files (*.*)|*.*|";
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString() + " flags " + std::to_string(c.flags));
+        SCOPED_TRACE(c.typed.toStdString() + " choice " + std::to_string(c.choice) + " flags " +
+                     std::to_string(c.flags));
         bool asked = false;
+        QString question;
         WhenShown<QFileDialog>([&](QFileDialog& dialog) {
             WhenShown<QMessageBox>([&](QMessageBox& box) {
                 asked = true;
+                question = box.text();
                 box.button(QMessageBox::Yes)->click();
             });
+            auto* choices = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            choices->setFocus();
+            for (int i = 0; i < c.choice; ++i) {
+                QTest::keyClick(choices, Qt::Key_Down);
+            }
             TypeName(dialog, c.typed);
             PressAccept(dialog);
         });
@@ -334,6 +350,9 @@ TEST_F(QtFileDialogTest, SaveAsksBeforeReplacingOnlyWithOverwritePromptAndAddsNo
         dialog_.ShowSave();
         ForgetSteps();
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(dialog_.FileName, Bytes(Path(c.typed)));
+        if (asked) {
+            EXPECT_TRUE(question.contains(c.saved)) << question.toStdString();
+        }
+        EXPECT_EQ(dialog_.FileName, Bytes(Path(c.saved)));
     }
 }

@@ -98,6 +98,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   true}),
     [](const ::testing::TestParamInfo<MessageCase>& test) { return test.param.name; });
 
+// The box about an empty pattern comes before any search: behind it the window reads "Search"
+// with Close enabled, as it does after the box.
+TEST_F(SearchWindowTest, BehindTheEmptyPatternBoxTheWindowReadsSearchWithCloseEnabled) {
+    TempTree tree("empty-pattern");
+    Load(tree.Root());
+    QString caption;
+    bool closeEnabled = false;
+    boxes->whileShown = [&] {
+        caption = window->cmdSearch->text();
+        closeEnabled = window->cmdClose->isEnabled();
+    };
+    Search(tree.Root(), "");
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(caption, "&Search");
+    EXPECT_TRUE(closeEnabled);
+}
+
 // A tree whose walk has many event points: two files at the top, one more in each of 30 levels.
 void MakeDeepTree(TempTree& tree) {
     tree.File("a.mp3");
