@@ -184,27 +184,29 @@ def case_close_prompt(session):
 
 
 def case_command_line_failure(session):
-    # A missing file gives the error box and then the open failure, both before the window shows.
+    # The window shows first; then a missing file gives the error box and then the open failure,
+    # over it.
     missing = session.work / "none.m3u"
     app = session.start(missing)
     first = app.wait_window(APP_TITLE)
-    check(not app.windows("Listora"), "the main window showed before the first box")
+    check(app.windows("Listora"), "the first box showed before the main window")
     app.key(first, "Return")
     app.wait_unmapped(first)
     second = app.wait_window(APP_TITLE, exclude=(first,))
-    check(not app.windows("Listora"), "the main window showed before the second box")
     app.key(second, "Return")
+    app.wait_unmapped(second)
     main = app.wait_main_window()
     check(app.title(main) == "Listora", f'main window titled "{app.title(main)}"')
-    check(not app.windows(APP_TITLE), "a box is still open after the main window showed")
+    check(not app.windows(APP_TITLE), "a box is still open after both were answered")
 
     # A file that reads but has no playlist ending gives only the open failure.
     text = session.work / "list.txt"
     text.write_bytes(b"/a.wav\r\n")
     app = session.start(text)
     box = app.wait_window(APP_TITLE)
-    check(not app.windows("Listora"), "the main window showed before the box")
+    check(app.windows("Listora"), "the box showed before the main window")
     app.key(box, "Return")
+    app.wait_unmapped(box)
     app.wait_main_window()
     check(not app.windows(APP_TITLE), "a second box followed an unrecognised ending")
 
