@@ -164,8 +164,12 @@ class XWatch:
             self._x11.XNextEvent(self._dpy, ctypes.byref(event))
 
     def wait_new_client(self, title, known, timeout=TIMEOUT):
-        """Waits for a managed window titled title that is not in known; returns the time it
-        was seen and its id."""
+        """Waits for a managed window titled title (a text, or a pattern its whole title
+        matches) that is not in known; returns the time it was seen and its id."""
+        def titled(window):
+            text = self.title(window)
+            return text == title if isinstance(title, str) else title.fullmatch(text)
+
         deadline = time.monotonic() + timeout
         fd = self._x11.XConnectionNumber(self._dpy)
         event = _Event()
@@ -176,7 +180,7 @@ class XWatch:
                         and event.property.atom == self._client_list):
                     seen = time.monotonic()
                     for window in self.clients():
-                        if window not in known and self.title(window) == title:
+                        if window not in known and titled(window):
                             return seen, window
             left = deadline - time.monotonic()
             if left <= 0:

@@ -28,7 +28,6 @@ int main(int argc, char** argv) {
                                                QStringList{LISTORA_MEDIA_MIME_TYPES}});
     mpris.Register(QDBusConnection::sessionBus(), QStringLiteral("listora"));
 
-    window.Load(listora::CommandLineText(arguments, listora::HostPathStyle()));
-    window.show();
+    window.ShowAndLoad(listora::CommandLineText(arguments, listora::HostPathStyle()));
     return app.exec();
 }

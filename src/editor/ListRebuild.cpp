@@ -192,10 +192,7 @@ std::vector<int> SortEntries(EntryList& list, EntryList& sorted, SortDirection d
     for (EntryList::TakenEntry& entry : list.TakeAll()) {
         sorted.AddTaken(std::move(entry));
     }
-    std::vector<int> order(sorted.ListCount());
-    for (int k = 0; k < static_cast<int>(order.size()); ++k) {
-        order[k] = sorted.AddedBefore(k);
-    }
+    std::vector<int> order = sorted.AddedOrder();
     Taken inOrder = sorted.TakeAll();
     if (direction == SortDirection::Descending) {
         std::reverse(inOrder.begin(), inOrder.end());

@@ -17,6 +17,7 @@
 #include "ToolbarIcons.h"
 #include "ToolbarStyle.h"
 #include "Twips.h"
+#include "WhenDrawn.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -324,6 +325,29 @@ void frmMain::Load(const std::string& commandLine) {
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
+}
+
+void frmMain::ShowAndLoad(const std::string& commandLine) {
+    std::optional<RuntimeError> failure;
+    try {
+        editor_->Start("");
+        failure = RestoreSettings();
+    } catch (...) {
+        failure = CaughtError();
+    }
+    show();
+    WhenDrawn(*this, [this, commandLine, failure] {
+        try {
+            if (!commandLine.empty()) {
+                editor_->OpenFile(commandLine);
+            }
+        } catch (...) {
+            ShowErrorBox(CaughtError());
+        }
+        if (failure) {
+            ShowErrorBox(*failure);
+        }
+    });
 }
 
 bool frmMain::CloseProg() {

@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "Paths.h"
 #include "PlaylistEditor.h"
+#include "RuntimeError.h"
 #include "SettingsStore.h"
 #include "SettingsWriteBack.h"
 #include "TagReader.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -42,7 +44,6 @@ class PlaylistDetailsView;
 class PlaylistViewSignals;
 class PlaylistModel;
 class PlaylistView;
-class RuntimeError;
 struct TagResult;
 
 // The platform services the main window uses; missing ones are made real by the window.
@@ -100,6 +101,10 @@ public:
     // Start-up: the document becomes new and empty, then the command-line text, if any, opens;
     // the settings are restored last.
     void Load(const std::string& commandLine);
+    // Start-up as the program runs it: the document and settings end as after Load and the
+    // same boxes show in the same order, but the window is shown at its restored place before
+    // the playlist is read, so that it appears at once; the list fills in once it is drawn.
+    void ShowAndLoad(const std::string& commandLine);
     // The save prompt, then the settings are written: false when the user cancelled.
     bool CloseProg();
 
@@ -113,6 +118,8 @@ public:
     void TogglePlayerView();
     void ToggleAlwaysOnTop();
     void GetRegistrySettings();
+    // The same, handing back the failure the user is to see instead of showing it.
+    std::optional<RuntimeError> RestoreSettings();
     void SaveRegistrySettings();
     // The settings as the window stands now, by key, as the close writes them.
     SettingValues CurrentSettings() const;

@@ -80,6 +80,12 @@ int32_t frmMain::StoredNumber(const char* key, const std::string& value, int bit
 }
 
 void frmMain::GetRegistrySettings() {
+    if (const std::optional<RuntimeError> failure = RestoreSettings()) {
+        ShowErrorBox(*failure);
+    }
+}
+
+std::optional<RuntimeError> frmMain::RestoreSettings() {
     // One box at most: the list's settings are read even after a window setting failed, and the
     // first failure is the one the user sees.
     std::optional<RuntimeError> failure;
@@ -205,10 +211,8 @@ void frmMain::GetRegistrySettings() {
             failure = CaughtError();
         }
     }
-    if (failure) {
-        ShowErrorBox(*failure);
-    }
     settingsWriteBack_.Started(CurrentSettings());
+    return failure;
 }
 
 SettingValues frmMain::CurrentSettings() const {

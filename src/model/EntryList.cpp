@@ -18,19 +18,26 @@ QString EntryText(const std::string& bytes) {
 // that is no part of a valid UTF-8 sequence stands for its Latin-1 character. Entries of legacy
 // playlists then keep apart and in order, where replacement characters would make them equal.
 QString SortKeyText(std::string_view bytes) {
-    QString text;
-    text.reserve(qsizetype(bytes.size()));
+    // Written straight into a buffer of the longest length it can take (a byte gives at most one
+    // UTF-16 unit), then cut to what was written.
+    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
     const auto byteAt = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const size_t size = bytes.size();
     size_t i = 0;
     while (i < size) {
         const unsigned char lead = byteAt(i);
-        const size_t length = lead < 0x80                   ? 1
-                              : lead >= 0xC2 && lead < 0xE0 ? 2
+        if (lead < 0x80) {
+            *out++ = lead;
+            ++i;
+            continue;
+        }
+        const size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
                               : lead >= 0xE0 && lead < 0xF0 ? 3
                               : lead >= 0xF0 && lead < 0xF5 ? 4
                                                             : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & (0x3F >> length);
+        char32_t code = length == 2 ? lead & 0x1F : lead & (0x3F >> length);
         bool valid = length != 0 && i + length <= size;
         for (size_t k = 1; valid && k < length; ++k) {
             valid = (byteAt(i + k) & 0xC0) == 0x80;
@@ -40,18 +47,19 @@ QString SortKeyText(std::string_view bytes) {
         valid = valid && (length < 3 || code >= (length == 3 ? 0x800u : 0x10000u)) &&
                 !(code >= 0xD800 && code < 0xE000) && code <= 0x10FFFF;
         if (!valid) {
-            text += QChar(char16_t(lead));
+            *out++ = lead;
             ++i;
             continue;
         }
         if (code > 0xFFFF) {
-            text += QChar(QChar::highSurrogate(code));
-            text += QChar(QChar::lowSurrogate(code));
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
         } else {
-            text += QChar(char16_t(code));
+            *out++ = char16_t(code);
         }
         i += length;
     }
+    text.truncate(out - begin);
     return text;
 }
 
@@ -90,21 +98,27 @@ void EntryList::CheckIndex(int index, int errorNumber) const {
 }
 
 void EntryList::AddItem(std::string text) {
-    AddItem(std::move(text), nullptr);
-}
-
-void EntryList::AddTaken(TakenEntry&& entry) {
-    AddItem(std::move(entry.text), std::move(entry.info));
+    Append({std::move(text), false, nullptr, nullptr});
 }
 
 void EntryList::AddItem(std::string text, std::unique_ptr<EntryInfo> info) {
+    Append({std::move(text), false, std::move(info), nullptr});
+}
+
+void EntryList::AddTaken(TakenEntry&& entry) {
+    Append(std::move(entry));
+}
+
+void EntryList::Append(TakenEntry&& taken) {
     CheckRoom();
+    Entry entry{std::move(taken.text), std::move(taken.info), std::move(taken.key), 0};
     if (order_ == Order::Insertion) {
-        Insert(std::move(text), std::move(info), static_cast<int>(entries_.size()));
+        Insert(std::move(entry), static_cast<int>(entries_.size()));
         return;
     }
-    keys_.push_back(collator_->sortKey(SortKeyText(text)));
-    entries_.push_back({std::move(text), std::move(info), lastSerial_ = nextSerial_++});
+    MakeKey(entry);
+    entry.serial = lastSerial_ = nextSerial_++;
+    entries_.push_back(std::move(entry));
     selected_.push_back(false);
     if (caret_ < 0) {
         caret_ = 0;
@@ -119,15 +133,22 @@ void EntryList::AddItem(std::string text, int index) {
         throw RuntimeError(ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
     }
     SortPending();
-    Insert(std::move(text), nullptr, index);
+    Insert({std::move(text), nullptr, nullptr, 0}, index);
 }
 
-void EntryList::Insert(std::string text, std::unique_ptr<EntryInfo> info, int index) {
-    if (order_ == Order::Sorted) {
-        keys_.insert(keys_.begin() + index, collator_->sortKey(SortKeyText(text)));
+void EntryList::MakeKey(Entry& entry) const {
+    if (!entry.key) {
+        entry.key =
+            std::make_unique<const QCollatorSortKey>(collator_->sortKey(SortKeyText(entry.text)));
     }
-    entries_.insert(entries_.begin() + index,
-                    {std::move(text), std::move(info), lastSerial_ = nextSerial_++});
+}
+
+void EntryList::Insert(Entry&& entry, int index) {
+    if (order_ == Order::Sorted) {
+        MakeKey(entry);
+    }
+    entry.serial = lastSerial_ = nextSerial_++;
+    entries_.insert(entries_.begin() + index, std::move(entry));
     selected_.insert(selected_.begin() + index, false);
     if (order_ == Order::Sorted) {
         sortedPrefix_ = entries_.size(); // an explicit index is taken as the caller's choice
@@ -151,9 +172,6 @@ void EntryList::RemoveItem(int index) {
     }
     entries_.erase(entries_.begin() + index);
     selected_.erase(selected_.begin() + index);
-    if (order_ == Order::Sorted) {
-        keys_.erase(keys_.begin() + index);
-    }
     sortedPrefix_ = std::min(sortedPrefix_, entries_.size());
     if (entries_.empty()) {
         caret_ = -1;
@@ -170,7 +188,6 @@ void EntryList::Clear() {
     const int count = static_cast<int>(entries_.size());
     entries_.clear();
     selected_.clear();
-    keys_.clear();
     sortedPrefix_ = 0;
     selCount_ = 0;
     caret_ = -1;
@@ -186,7 +203,9 @@ std::vector<EntryList::TakenEntry> EntryList::TakeAll() {
     std::vector<TakenEntry> taken;
     taken.reserve(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
-        taken.push_back({std::move(entries_[i].text), selected_[i], std::move(entries_[i].info)});
+        Entry& entry = entries_[i];
+        taken.push_back(
+            {std::move(entry.text), selected_[i], std::move(entry.info), std::move(entry.key)});
     }
     Clear();
     return taken;
@@ -196,7 +215,6 @@ void EntryList::RemoveMarked(const std::vector<bool>& removed, std::vector<Taken
     SortPending();
     const size_t count = entries_.size();
     const auto isRemoved = [&removed](size_t i) { return i < removed.size() && removed[i]; };
-    const bool sorted = order_ == Order::Sorted;
     // Freeing a text reads the heap's bookkeeping beside it, which in a long list is far from
     // anything read lately: fetching it a few removals ahead keeps those reads from queueing.
     constexpr size_t kAhead = 16;
@@ -217,7 +235,8 @@ void EntryList::RemoveMarked(const std::vector<bool>& removed, std::vector<Taken
             // to be freed.
             if (taken) {
                 Entry& gone = entries_[i];
-                taken->push_back({std::move(gone.text), selected_[i], std::move(gone.info)});
+                taken->push_back({std::move(gone.text), selected_[i], std::move(gone.info),
+                                  std::move(gone.key)});
             } else {
                 const Entry gone = std::move(entries_[i]);
             }
@@ -225,14 +244,10 @@ void EntryList::RemoveMarked(const std::vector<bool>& removed, std::vector<Taken
         }
         if (kept != i) {
             entries_[kept] = std::move(entries_[i]);
-            if (sorted) {
-                keys_[kept] = std::move(keys_[i]);
-            }
         }
         ++kept;
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
-    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(sorted ? kept : 0), keys_.end());
     selected_.assign(kept, false);
     sortedPrefix_ = kept;
     selCount_ = 0;
@@ -282,10 +297,13 @@ void EntryList::Selected(int index, bool selected) {
     }
 }
 
-int EntryList::AddedBefore(int index) const {
+std::vector<int> EntryList::AddedOrder() const {
     SortPending();
-    CheckIndex(index, ErrorNumber::InvalidPropertyIndex);
-    return static_cast<int>(entries_[index].serial - firstSerial_);
+    std::vector<int> order(entries_.size());
+    for (size_t k = 0; k < entries_.size(); ++k) {
+        order[k] = static_cast<int>(entries_[k].serial - firstSerial_);
+    }
+    return order;
 }
 
 int16_t EntryList::NewIndex() const {
@@ -302,10 +320,15 @@ void EntryList::SortPending() const {
     if (order_ != Order::Sorted || sortedPrefix_ == entries_.size()) {
         return;
     }
-    // The positions are sorted rather than the entries, then each entry moves once.
+    // The positions are sorted rather than the entries, then each entry moves once; the keys
+    // are read through a compact table rather than from the entries.
     std::vector<uint32_t> order(entries_.size());
     std::iota(order.begin(), order.end(), 0U);
-    const auto less = [this](uint32_t a, uint32_t b) { return keys_[a].compare(keys_[b]) < 0; };
+    std::vector<const QCollatorSortKey*> keys(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        keys[i] = entries_[i].key.get();
+    }
+    const auto less = [&keys](uint32_t a, uint32_t b) { return keys[a]->compare(*keys[b]) < 0; };
     const auto middle = order.begin() + static_cast<std::ptrdiff_t>(sortedPrefix_);
     // Stable, and the merge keeps earlier entries first: each entry lands after its equals.
     std::stable_sort(middle, order.end(), less);
@@ -319,20 +342,16 @@ void EntryList::SortPending() const {
     }
 }
 
-// Puts the entry at order[k] at position k, with its flag and key.
+// Puts the entry at order[k] at position k, with its flag.
 void EntryList::Reorder(const std::vector<uint32_t>& order) const {
     std::vector<Entry> entries;
-    std::vector<QCollatorSortKey> keys;
     entries.reserve(order.size());
-    keys.reserve(order.size());
     std::vector<bool> selected(order.size());
     for (size_t k = 0; k < order.size(); ++k) {
         entries.push_back(std::move(entries_[order[k]]));
-        keys.push_back(std::move(keys_[order[k]]));
         selected[k] = selected_[order[k]];
     }
     entries_ = std::move(entries);
-    keys_ = std::move(keys);
     selected_ = std::move(selected);
 }
 

@@ -37,6 +37,8 @@ public:
 // A sorted list inserts every appended entry at its place in ascending order, case-insensitive,
 // in the user's locale collation; equal entries stay next to each other in insertion order.
 // Sorting is deferred until the list is next read, so filling a sorted list costs O(n log n).
+// The collation key a sorted list makes for an entry stays with the entry wherever it goes (any
+// list, TakeAll, the undo history), so that each entry's key is made once.
 class EntryList {
 public:
     static constexpr int kMaxEntries = INT16_MAX;
@@ -58,11 +60,13 @@ public:
         std::string text;
         bool selected = false;
         std::unique_ptr<EntryInfo> info;
+        // Once a sorted list has made it; held by pointer, as the key itself has no cheap move.
+        std::unique_ptr<const QCollatorSortKey> key;
     };
     // Empties the list as Clear does and hands its entries over in order, the texts moved
     // rather than copied, so that a command can refill it in a new order in linear time.
     std::vector<TakenEntry> TakeAll();
-    // Appends a taken entry with its information, as AddItem does (unselected).
+    // Appends a taken entry with its information and key, as AddItem does (unselected).
     void AddTaken(TakenEntry&& entry);
     // Takes out the entries whose positions are marked in `removed` and keeps the others in
     // their order, moving only the entries behind the first of them. The removed ones are
@@ -86,9 +90,9 @@ public:
     int16_t NewIndex() const;
 
     bool IsSorted() const { return order_ == Order::Sorted; }
-    // How many entries were added before the one at index since the list was last emptied: a
-    // sorted list thus tells where each of its entries came from.
-    int AddedBefore(int index) const;
+    // For each entry by position, how many entries were added before it since the list was last
+    // emptied: a sorted list thus tells where each of its entries came from.
+    std::vector<int> AddedOrder() const;
 
     // The user moved the focus (click or arrow key). The program itself never moves the caret.
     void MoveCaret(int index);
@@ -97,25 +101,28 @@ public:
 
 private:
     // What a command that walks the whole list reads and moves, so kept small: the selected flags
-    // (read alone by a removal) and the sort keys (sorted lists only) live beside it.
+    // (read alone by a removal) live beside it.
     struct Entry {
         std::string text;
-        std::unique_ptr<EntryInfo> info; // out of line: most entries have none
-        uint32_t serial = 0;             // insertion order, for locating NewIndex
+        std::unique_ptr<EntryInfo> info;             // out of line: most entries have none
+        std::unique_ptr<const QCollatorSortKey> key; // made by the first sorted list it entered
+        uint32_t serial = 0;                         // insertion order, for locating NewIndex
     };
 
     void CheckRoom() const;
     void CheckIndex(int index, int errorNumber) const;
-    void Insert(std::string text, std::unique_ptr<EntryInfo> info, int index);
+    void Insert(Entry&& entry, int index);
+    void Append(TakenEntry&& entry);
+    // The entry's key, made now when it has none (sorted lists only).
+    void MakeKey(Entry& entry) const;
     void SortPending() const;
     void Reorder(const std::vector<uint32_t>& order) const;
     void NotifyEntries();
 
     Order order_;
     mutable std::vector<Entry> entries_;
-    mutable std::vector<bool> selected_;         // by position, beside entries_
-    mutable std::vector<QCollatorSortKey> keys_; // sorted lists only: by position, beside entries_
-    mutable size_t sortedPrefix_ = 0; // sorted lists: entries_[0, sortedPrefix_) are in order
+    mutable std::vector<bool> selected_; // by position, beside entries_
+    mutable size_t sortedPrefix_ = 0;    // sorted lists: entries_[0, sortedPrefix_) are in order
     mutable int newIndex_ = -1;
     int selCount_ = 0;
     int caret_ = -1;

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace listora {
 
@@ -31,10 +33,14 @@ QString FormatPlayTime(qint64 milliseconds) {
 }
 
 PlayerArea::PlayerArea(QWidget* parent)
-    : QWidget(parent), video_(new QVideoWidget(this)), playPause_(new QToolButton(this)),
+    : QWidget(parent), videoPlace_(new QWidget(this)), playPause_(new QToolButton(this)),
       stop_(new QToolButton(this)), seek_(new QSlider(Qt::Horizontal, this)),
       elapsed_(new QLabel(this)), total_(new QLabel(this)), mute_(new QToolButton(this)),
-      volume_(new QSlider(Qt::Horizontal, this)) {
+      volume_(new QSlider(Qt::Horizontal, this)), layout_(new QVBoxLayout(this)) {
+    QPalette black = videoPlace_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    videoPlace_->setPalette(black);
+    videoPlace_->setAutoFillBackground(true);
     playPause_->setObjectName(QStringLiteral("playPauseButton"));
     stop_->setObjectName(QStringLiteral("stopButton"));
     seek_->setObjectName(QStringLiteral("seekSlider"));
@@ -61,11 +67,10 @@ PlayerArea::PlayerArea(QWidget* parent)
     bar->addWidget(mute_);
     bar->addWidget(volume_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(video_, 1);
-    layout->addLayout(bar);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(2);
+    layout_->addWidget(videoPlace_, 1);
+    layout_->addLayout(bar);
 
     connect(playPause_, &QToolButton::clicked, this, &PlayerArea::OnPlayPauseClicked);
     connect(stop_, &QToolButton::clicked, this, &PlayerArea::StopRequested);
@@ -79,6 +84,16 @@ PlayerArea::PlayerArea(QWidget* parent)
     Reset();
     SetLoaded(false);
     SetMuted(false);
+}
+
+QVideoWidget* PlayerArea::VideoWidget() {
+    if (!video_) {
+        video_ = new QVideoWidget(this);
+        delete layout_->replaceWidget(videoPlace_, video_);
+        delete std::exchange(videoPlace_, nullptr);
+        video_->show();
+    }
+    return video_;
 }
 
 void PlayerArea::SetVolume(double level) {

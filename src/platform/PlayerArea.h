@@ -5,6 +5,7 @@
 
 class QLabel;
 class QSlider;
+class QVBoxLayout;
 class QToolButton;
 class QVideoWidget;
 
@@ -22,7 +23,10 @@ class PlayerArea final : public QWidget {
 public:
     explicit PlayerArea(QWidget* parent = nullptr);
 
-    QVideoWidget* VideoWidget() const { return video_; }
+    // The video widget, made at the first call: making one starts the media stack, which the
+    // window need not wait for before it is first drawn. Until then a plain black area stands in
+    // its place.
+    QVideoWidget* VideoWidget();
 
     // Back to a stopped, unseekable file at 0 of 0, as before a file starts loading.
     void Reset();
@@ -49,7 +53,8 @@ private:
     void OnPlayPauseClicked();
     void OnSeekAction();
 
-    QVideoWidget* video_;
+    QWidget* videoPlace_; // the stand-in, until the video widget is made
+    QVideoWidget* video_ = nullptr;
     QToolButton* playPause_;
     QToolButton* stop_;
     QSlider* seek_;
@@ -57,6 +62,7 @@ private:
     QLabel* total_;
     QToolButton* mute_;
     QSlider* volume_;
+    QVBoxLayout* layout_;
     qint64 position_ = 0;
     bool playing_ = false;
     bool seekable_ = false;

@@ -47,9 +47,7 @@ QString BackendProblem(QMediaPlayer::Error error, const QString& text) {
 } // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
-    : MediaPlayer(parent), area_(new PlayerArea(qobject_cast<QWidget*>(parent))),
-      idle_(std::make_unique<QMediaPlayer>()) {
-    idle_->setVideoOutput(area_->VideoWidget());
+    : MediaPlayer(parent), area_(new PlayerArea(qobject_cast<QWidget*>(parent))) {
     connect(area_, &PlayerArea::PlayRequested, this, &QtMediaPlayer::Play);
     connect(area_, &PlayerArea::PauseRequested, this, &QtMediaPlayer::Pause);
     connect(area_, &PlayerArea::StopRequested, this, &QtMediaPlayer::Stop);
@@ -60,7 +58,9 @@ QtMediaPlayer::QtMediaPlayer(QObject* parent)
 
 QtMediaPlayer::~QtMediaPlayer() {
     ReleasePlayer();
-    idle_->setVideoOutput(nullptr);
+    if (idle_) {
+        idle_->setVideoOutput(nullptr);
+    }
     delete area_;
 }
 
@@ -185,7 +185,9 @@ void QtMediaPlayer::Load(const QUrl& source) {
     player->setAudioOutput(new QAudioOutput(player));
     ApplyVolume();
     if (area_) {
-        idle_->setVideoOutput(nullptr);
+        if (idle_) {
+            idle_->setVideoOutput(nullptr);
+        }
         player->setVideoOutput(area_->VideoWidget());
         WireToArea(player);
     }
@@ -251,6 +253,9 @@ void QtMediaPlayer::ReleasePlayer() {
     player->setVideoOutput(nullptr);
     player->deleteLater();
     if (area_) {
+        if (!idle_) {
+            idle_ = std::make_unique<QMediaPlayer>();
+        }
         idle_->setVideoOutput(area_->VideoWidget());
     }
 }

@@ -85,6 +85,7 @@ private:
     // Holds the video area whenever no file is loaded. A backend player that lets go of the
     // area leaves its video sink half set up (after a failed file, in READY), and GStreamer
     // complains when the area is destroyed; in an idle player with no source it rests stopped.
+    // Made with the first player let go, as the media stack starts only when first needed.
     std::unique_ptr<QMediaPlayer> idle_;
     std::string fileName_;
     std::string errorDescription_;

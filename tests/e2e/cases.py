@@ -206,15 +206,16 @@ def case_close_prompt(session):
 
 
 def case_command_line_failure(session):
-    # A file that cannot be opened gives one box, with its reason, before the window shows.
+    # The window shows first; then a file that cannot be opened gives one box, with its reason.
     missing = session.work / "none.m3u"
     text = session.work / "list.txt"
     text.write_bytes(b"/a.wav\r\n")
     for path in (missing, text):
         app = session.start(path)
         box = app.wait_window(APP_TITLE)
-        check(not app.windows("Listora"), f"{path.name}: the main window showed before the box")
+        check(app.windows("Listora"), f"{path.name}: the box showed before the main window")
         app.key(box, "Return")
+        app.wait_unmapped(box)
         main = app.wait_main_window()
         check(app.title(main) == "Listora", f'main window titled "{app.title(main)}"')
         check(not app.windows(APP_TITLE), f"{path.name}: a second box followed the first")

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace listora;
@@ -205,5 +206,69 @@ TEST_F(PlaylistEditorTest, TagsAreAskedOnceAFileForLocalEntriesWithTheStampLastR
     EXPECT_EQ(requests[1].known, (FileStamp{10, 20}));
     EXPECT_EQ(editor.Tags().Find("/music/b.mp3")->title, "B");
 }
+
+// Each command with every entry's collation key made by a first sort, then undone and redone.
+struct KeptKeyCase {
+    const char* name;
+    std::function<void(PlaylistEditor&)> command;
+    int undos; // then as many redos and undos again
+};
+
+class KeptSortKeyTest : public PlaylistEditorTest,
+                        public ::testing::WithParamInterface<KeptKeyCase> {
+protected:
+    // The entries that do not carry the key their text gives, taking every entry out.
+    std::vector<std::string> WithoutTheirKey() {
+        const QCollator collator = MakeEntryCollator();
+        std::vector<std::string> wrong;
+        for (EntryList::TakenEntry& entry : editor.lstPlayList.TakeAll()) {
+            if (!entry.key || entry.key->compare(collator.sortKey(SortKeyText(entry.text))) != 0) {
+                wrong.push_back(entry.text);
+            }
+        }
+        return wrong;
+    }
+};
+
+TEST_P(KeptSortKeyTest, EveryEntryKeepsItsKeyThroughTheCommandAndItsUndo) {
+    std::ofstream(list, std::ios::binary)
+        << "/music/e.mp3\n/music/B.mp3\n/music/d.mp3\n/music/a.mp3\n/music/C.mp3\n";
+    editor.Start(list);
+    editor.SortSongs_Ascending();
+    for (int i : {1, 3}) {
+        editor.lstPlayList.Selected(i, true);
+    }
+    GetParam().command(editor);
+    for (int k = 0; k < GetParam().undos; ++k) {
+        editor.UndoChange();
+    }
+    for (int k = 0; k < GetParam().undos; ++k) {
+        editor.RedoChange();
+    }
+    for (int k = 0; k < GetParam().undos; ++k) {
+        editor.UndoChange();
+    }
+    ASSERT_EQ(editor.lstPlayList.ListCount(), 5);
+    EXPECT_EQ(WithoutTheirKey(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KeptSortKeyTest,
+    ::testing::Values(KeptKeyCase{"MoveUp", [](PlaylistEditor& e) { e.MoveSelectedUp(); }, 1},
+                      KeptKeyCase{"MoveDown", [](PlaylistEditor& e) { e.MoveSelectedDown(); }, 1},
+                      KeptKeyCase{"Drag", [](PlaylistEditor& e) { e.MoveSelectedTo(0); }, 1},
+                      KeptKeyCase{"Remove", [](PlaylistEditor& e) { e.RemoveSelected(); }, 1},
+                      KeptKeyCase{"Clear", [](PlaylistEditor& e) { e.ClearList(); }, 1},
+                      KeptKeyCase{"Randomize", [](PlaylistEditor& e) { e.RandomizeSongs(); }, 1},
+                      KeptKeyCase{"SortDescending",
+                                  [](PlaylistEditor& e) { e.SortSongs_Descending(); }, 1},
+                      KeptKeyCase{"Reverse", [](PlaylistEditor& e) { e.ReverseOrder(); }, 1},
+                      KeptKeyCase{"RemoveThenShuffle",
+                                  [](PlaylistEditor& e) {
+                                      e.RemoveSelected();
+                                      e.RandomizeSongs();
+                                  },
+                                  2}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -16,7 +16,7 @@ const std::string kTail = "/a/path/long/enough/to/be/held/on/the/heap.mp3";
 Entries Make(const std::string& letters) {
     Entries entries;
     for (char c : letters) {
-        entries.push_back({std::string(1, c) + kTail, false, nullptr});
+        entries.push_back({std::string(1, c) + kTail, false, nullptr, nullptr});
     }
     return entries;
 }

@@ -247,15 +247,11 @@ TEST(EntryList, ObserverHearsWhereEntriesComeAndGo) {
     EXPECT_EQ(recorder.events, std::vector<std::string>{"changed"});
 }
 
-TEST(EntryListAddedBefore, ASortedListTellsWhereEachEntryCameFrom) {
+TEST(EntryListAddedOrder, ASortedListTellsWhereEachEntryCameFrom) {
     EntryList sorted(EntryList::Order::Sorted);
     Fill(sorted, {"old"});
     sorted.Clear(); // counting starts again
     Fill(sorted, {"c", "A", "b", "a"});
-    std::vector<int> from;
-    for (int i = 0; i < sorted.ListCount(); ++i) {
-        from.push_back(sorted.AddedBefore(i));
-    }
     EXPECT_EQ(Texts(sorted), (std::vector<std::string>{"A", "a", "b", "c"}));
-    EXPECT_EQ(from, (std::vector<int>{1, 3, 2, 0}));
+    EXPECT_EQ(sorted.AddedOrder(), (std::vector<int>{1, 3, 2, 0}));
 }
