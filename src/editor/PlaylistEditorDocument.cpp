@@ -166,7 +166,7 @@ bool PlaylistEditor::ReadFile() {
             throw RuntimeError(ErrorNumber::BadFileName,
                                std::string("Bad file name: not a playlist name; playlist names "
                                            "end in ") +
-                                   PlaylistEndings(pathStyle_));
+                                   EndingsText(pathStyle_));
         }
         // Checked before the list is emptied, so a file too long for it leaves the list whole.
         if (parsed->entries.size() > static_cast<size_t>(EntryList::kMaxEntries)) {

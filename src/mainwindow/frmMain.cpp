@@ -381,7 +381,7 @@ void frmMain::OnFileNameBoxDrop(const std::vector<std::string>& paths) {
                     : QStringLiteral("The %1 files are not playlists.").arg(paths.size());
             boxes_->Show(what + QStringLiteral("\r\nThe file-name box opens playlists (%1); drop "
                                                "media files on the list to add them.")
-                                    .arg(QLatin1String(PlaylistEndings(pathStyle_))),
+                                    .arg(QString::fromStdString(EndingsText(pathStyle_))),
                          QString::fromLatin1(kAppTitle), MsgButtons::Ok, MsgIcon::Information);
             return;
         }
