@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace listora {
 
 namespace {
@@ -31,8 +33,8 @@ constexpr int kLinesRight = 5654;
 constexpr int kIconPixels = 32;
 constexpr int kIconBorderPixels = 2;
 constexpr int kWhiteLinePixels = 2;
-constexpr double kSmallestPointSize = 6.0;
-constexpr double kPointSizeStep = 0.5;
+constexpr double kDesignPointSize = 8;
+constexpr double kTitleScale = 1.5; // the title is set in 12 points beside 8
 
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget->palette();
@@ -47,27 +49,16 @@ QFrame* MakeLine(QWidget* parent, const QColor& color) {
     return line;
 }
 
-// The window's controls are set in 8-point "MS Sans Serif"; where it is missing the nearest sans
-// serif face stands in.
+// The window's controls are set in "MS Sans Serif", where it is missing the nearest sans serif
+// face standing in, at the size the user's other windows have (8 points in the design).
 QFont DialogFont() {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Nimbus Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
+    font.setPointSizeF(std::max(kDesignPointSize, FontPoints(QApplication::font())));
     return font;
-}
-
-// A stand-in face may set the text wider than the face the window was laid out for; step its size
-// down until the wrapped text fits the label's box.
-void ShrinkToFit(QLabel* label) {
-    QFont font = label->font();
-    while (label->heightForWidth(label->width()) > label->height() &&
-           font.pointSizeF() > kSmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - kPointSizeStep);
-        label->setFont(font);
-    }
 }
 
 QIcon AboutIcon(const QStyle* style) {
@@ -105,7 +96,7 @@ void frmAbout::BuildControls() {
     lblTitle = new QLabel(QStringLiteral("Listora "), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = DialogFont();
-    titleFont.setPointSize(12);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * kTitleScale);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
 
@@ -132,22 +123,33 @@ void frmAbout::BuildControls() {
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+// The design's places, larger by as much as the font is larger than the design's; then each
+// text gets the room it needs in this face, the description growing downwards and pushing
+// the rule, the button and the window's bottom down with it.
 void frmAbout::PlaceControls() {
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
-    const auto x = [dpiX](int twips) { return TwipsToPixels(twips, dpiX); };
-    const auto y = [dpiY](int twips) { return TwipsToPixels(twips, dpiY); };
-    PlaceInTwips(picIcon, kPicIcon);
-    PlaceInTwips(lblTitle, kLblTitle);
-    PlaceInTwips(lblVersion, kLblVersion);
-    PlaceInTwips(lblDescription, kLblDescription);
-    PlaceInTwips(cmdOK, kCmdOK);
-    ShrinkToFit(lblDescription);
+    const double scale = FontScale(font());
+    const auto x = [dpiX, scale](int twips) { return TwipsToPixels(twips * scale, dpiX); };
+    const auto y = [dpiY, scale](int twips) { return TwipsToPixels(twips * scale, dpiY); };
+    PlaceInTwips(picIcon, Scaled(kPicIcon, scale));
+    PlaceInTwips(lblTitle, Scaled(kLblTitle, scale));
+    PlaceInTwips(lblVersion, Scaled(kLblVersion, scale));
+    PlaceInTwips(lblDescription, Scaled(kLblDescription, scale));
+    PlaceInTwips(cmdOK, Scaled(kCmdOK, scale));
+    for (QLabel* label : {lblTitle, lblVersion}) {
+        label->resize(label->size().expandedTo(label->sizeHint()));
+    }
+    const int grown = std::max(0, lblDescription->heightForWidth(lblDescription->width()) -
+                                      lblDescription->height());
+    lblDescription->resize(lblDescription->width(), lblDescription->height() + grown);
+    cmdOK->setGeometry(cmdOK->geometry().adjusted(0, grown, 0, grown));
     // The white line is drawn below the grey one, so together they look carved into the window.
-    Line1[1]->setGeometry(x(kGreyLineLeft), y(kGreyLineY), x(kLinesRight) - x(kGreyLineLeft), 1);
-    Line1[0]->setGeometry(x(kWhiteLineLeft), y(kWhiteLineY), x(kLinesRight) - x(kWhiteLineLeft),
-                          kWhiteLinePixels);
-    setFixedSize(x(kWindowWidth), y(kWindowHeight));
+    Line1[1]->setGeometry(x(kGreyLineLeft), y(kGreyLineY) + grown,
+                          x(kLinesRight) - x(kGreyLineLeft), 1);
+    Line1[0]->setGeometry(x(kWhiteLineLeft), y(kWhiteLineY) + grown,
+                          x(kLinesRight) - x(kWhiteLineLeft), kWhiteLinePixels);
+    setFixedSize(x(kWindowWidth), y(kWindowHeight) + grown);
 }
 
 void frmAbout::done(int result) {

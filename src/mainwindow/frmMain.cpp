@@ -45,6 +45,8 @@ constexpr TwipsRect kTxtFileNameDesign{90, 675, 4335, 285};
 constexpr TwipsRect kLabel1Design{120, 990, 1575, 255};
 constexpr TwipsRect kPlayListDesign{90, 1230, 4335, 2925};
 constexpr TwipsRect kPlayerDesign{4545, 450, 3975, 3705};
+// Between the file-name box and the label below it.
+constexpr double kBoxGap = kLabel1Design.top - (kTxtFileNameDesign.top + kTxtFileNameDesign.height);
 
 void QuitApplication() {
     QCoreApplication::quit();
@@ -303,10 +305,20 @@ void frmMain::PlaceDesignGeometry() {
     PlaceInTwips(lblFileName, kLblFileNameDesign);
     PlaceInTwips(txtFileName, kTxtFileNameDesign);
     PlaceInTwips(Label1, kLabel1Design);
-    // The labels keep their places but take the width their text needs in this font.
+    // The labels keep their places but take the room their text needs in this font.
     lblFileName->adjustSize();
     Label1->adjustSize();
-    PlaceInTwips(lstPlayListView, kPlayListDesign);
+    // Where the font needs more room than the design gives, the controls of the top stand lower,
+    // each below the one above it, and the list, which the layout keeps at its top, last.
+    txtFileName->setGeometry(
+        txtFileName->x(), std::max(txtFileName->y(), lblFileName->geometry().bottom() + 1),
+        txtFileName->width(), std::max(txtFileName->height(), txtFileName->sizeHint().height()));
+    Label1->move(Label1->x(),
+                 std::max(Label1->y(), txtFileName->geometry().bottom() + 1 + PixelsY(kBoxGap)));
+    controls_.listTop =
+        std::max(controls_.listTop, static_cast<float>(TwipsY(Label1->geometry().bottom() + 1)));
+    PlaceInTwips(lstPlayListView, {kPlayListDesign.left, controls_.listTop, kPlayListDesign.width,
+                                   kPlayListDesign.height});
     PlaceInTwips(mpPlayerArea, kPlayerDesign);
     tbrToolBar->setGeometry(0, 0, PixelsX(kWindowDesign.width), PixelsY(kToolbarHeight));
     move(PixelsX(kWindowDesign.left), PixelsY(kWindowDesign.top));

@@ -207,6 +207,8 @@ private:
     int PixelsX(double twips) const;
     int PixelsY(double twips) const;
     bool PlayerViewChecked() const;
+    // The narrowest the window may be, frame included: the design's, or what the menu bar needs.
+    double MinimumWidthTwips() const;
     void SetPlayerView(bool shown);
     void ApplyControlsGeometry();
     QRect AvailableArea() const;

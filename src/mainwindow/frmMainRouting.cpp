@@ -257,6 +257,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // The controls follow the area they stand in, which can settle after the window's own resize
+    // (a window widened for its menu bar before it was first shown).
+    if (event->type() == QEvent::Resize && watched == centralWidget() && !isMinimized()) {
+        ResizeControls();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

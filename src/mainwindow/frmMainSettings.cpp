@@ -53,7 +53,7 @@ void frmMain::RestoreWindowSizeTwips(double width, double height) {
     // gigabytes.
     const QRect area = AvailableArea();
     const QSize frame = FrameSize();
-    width = std::max(width, MinimumOuterWidth(PlayerViewChecked()) - TwipsX(frame.width()));
+    width = std::max(width, MinimumWidthTwips() - TwipsX(frame.width()));
     height = std::max(height, kMinOuterHeight - TwipsY(frame.height()));
     const QSize fitted = FittedWindowSize(QSize(PixelsX(std::min(width, TwipsX(area.width()))),
                                                 PixelsY(std::min(height, TwipsY(area.height())))),

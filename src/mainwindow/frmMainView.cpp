@@ -12,8 +12,11 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace listora {
 
@@ -65,6 +68,12 @@ void frmMain::SetOuterSizeTwips(double width, double height) {
     resize(PixelsX(width) - frameWidth, PixelsY(height) - frameHeight);
 }
 
+double frmMain::MinimumWidthTwips() const {
+    // A font larger than the design's may need more room for the menu bar's items.
+    const int menuWidth = menuBar()->sizeHint().width() + frameGeometry().width() - width();
+    return std::max(MinimumOuterWidth(PlayerViewChecked()), TwipsX(menuWidth));
+}
+
 bool frmMain::PlayerViewChecked() const {
     return mnuViewComponents[ViewItem::ShowPlayer]->isChecked();
 }
@@ -75,7 +84,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     if (isMinimized()) {
         return;
     }
-    const double minWidth = MinimumOuterWidth(PlayerViewChecked());
+    const double minWidth = MinimumWidthTwips();
     if (OuterWidthTwips() < minWidth - TwipsX(1) / 2) {
         SetOuterSizeTwips(minWidth, OuterHeightTwips());
     }

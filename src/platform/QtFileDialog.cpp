@@ -1,6 +1,7 @@
 #include "QtFileDialog.h"
 
 #include "FileDialogText.h"
+#include "ReadOnly.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -22,17 +23,9 @@ std::string ToBytes(const QString& path) {
     return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
 }
 
-// A file counts as read-only when this process may not write it, or when its mode grants write
-// permission to nobody: running as root, access() calls every file writable, yet a file whose
-// write bits are all off was still marked read-only by its owner. A file on a read-only file
-// system fails the first test, for root too.
 bool IsReadOnlyFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
-        return false;
-    }
-    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return !info.isWritable() || !(info.permissions() & writeBits);
+    return info.exists() && !info.isDir() && IsReadOnly(info);
 }
 
 class PathDialog final : public QFileDialog {

@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include "ReadOnly.h"
 #include "RuntimeError.h"
 
 #include <QFileInfo>
@@ -11,6 +12,21 @@ namespace {
 
 QString Key(const std::string& key) {
     return QStringLiteral("Settings/") + QString::fromStdString(key);
+}
+
+// Why a settings file cannot be written, as far as the file system tells.
+std::string WhyNotWritable(const QFileInfo& file) {
+    const QFileInfo folder(file.path());
+    if (file.exists() && IsReadOnly(file)) {
+        return "the file is read-only";
+    }
+    if (!folder.exists()) {
+        return "its folder \"" + folder.filePath().toStdString() + "\" cannot be made";
+    }
+    if (IsReadOnly(folder)) {
+        return "its folder \"" + folder.filePath().toStdString() + "\" is read-only";
+    }
+    return "the file system refused the write";
 }
 
 } // namespace
@@ -46,9 +62,8 @@ void QtSettingsStore::Save() {
     const QFileInfo file(settings_->fileName());
     throw RuntimeError(ErrorNumber::PathFileAccessError,
                        "Path/File access error: the settings cannot be saved in \"" +
-                           file.filePath().toStdString() + "\"; the file or its folder \"" +
-                           file.path().toStdString() +
-                           "\" may not be written, so the settings of this session are lost");
+                           file.filePath().toStdString() + "\": " + WhyNotWritable(file) +
+                           ", so the settings of this session are lost");
 }
 
 } // namespace listora

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+class QFont;
 class QWidget;
 
 namespace listora {
@@ -13,6 +14,17 @@ struct TwipsRect {
 
 // Places a widget at a rectangle given in twips, at the widget's own screen resolution.
 void PlaceInTwips(QWidget* widget, const TwipsRect& r);
+
+// How much larger than the design a window's geometry must be for its text in `font`: the twips
+// were laid out for 8-point text; a larger font scales the geometry by as much, a smaller one
+// leaves it as designed (1).
+double FontScale(const QFont& font);
+// A font's size in points, also where it was set in pixels.
+double FontPoints(const QFont& font);
+
+inline TwipsRect Scaled(const TwipsRect& r, double scale) {
+    return {r.left * scale, r.top * scale, r.width * scale, r.height * scale};
+}
 
 // Geometry is kept in twips (1440 to the inch); pixels = twips / twips-per-pixel, rounded to the
 // nearest whole number with halves to even.

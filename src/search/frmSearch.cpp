@@ -110,23 +110,25 @@ void frmSearch::BuildControls() {
     connect(cmdClose, &QPushButton::clicked, this, &frmSearch::cmdClose_Click);
 }
 
+// The design's places, larger by as much as the font is larger than the design's.
 void frmSearch::PlaceControls() {
-    PlaceInTwips(lblPath, kLblPath);
-    PlaceInTwips(txtDirectory, kTxtDirectory);
-    PlaceInTwips(lblDirectory, kLblDirectory);
-    PlaceInTwips(dirDirectory, kDirDirectory);
-    PlaceInTwips(lblDrive, kLblDrive);
-    PlaceInTwips(drvDrives, kDrvDrives);
-    PlaceInTwips(lblFileName, kLblFileName);
-    PlaceInTwips(txtFileName, kTxtFileName);
-    PlaceInTwips(lblResults, kLblResults);
-    PlaceInTwips(lstResult, kLstResult);
-    PlaceInTwips(lblCurrDir, kLblCurrDir);
-    PlaceInTwips(chkSubFolder, kChkSubFolder);
-    PlaceInTwips(cmdAddSelected, kCmdAddSelected);
-    PlaceInTwips(cmdSearch, kCmdSearch);
-    PlaceInTwips(cmdAddAll, kCmdAddAll);
-    PlaceInTwips(cmdClose, kCmdClose);
+    const double scale = FontScale(font());
+    PlaceInTwips(lblPath, Scaled(kLblPath, scale));
+    PlaceInTwips(txtDirectory, Scaled(kTxtDirectory, scale));
+    PlaceInTwips(lblDirectory, Scaled(kLblDirectory, scale));
+    PlaceInTwips(dirDirectory, Scaled(kDirDirectory, scale));
+    PlaceInTwips(lblDrive, Scaled(kLblDrive, scale));
+    PlaceInTwips(drvDrives, Scaled(kDrvDrives, scale));
+    PlaceInTwips(lblFileName, Scaled(kLblFileName, scale));
+    PlaceInTwips(txtFileName, Scaled(kTxtFileName, scale));
+    PlaceInTwips(lblResults, Scaled(kLblResults, scale));
+    PlaceInTwips(lstResult, Scaled(kLstResult, scale));
+    PlaceInTwips(lblCurrDir, Scaled(kLblCurrDir, scale));
+    PlaceInTwips(chkSubFolder, Scaled(kChkSubFolder, scale));
+    PlaceInTwips(cmdAddSelected, Scaled(kCmdAddSelected, scale));
+    PlaceInTwips(cmdSearch, Scaled(kCmdSearch, scale));
+    PlaceInTwips(cmdAddAll, Scaled(kCmdAddAll, scale));
+    PlaceInTwips(cmdClose, Scaled(kCmdClose, scale));
     // The design widths fit a narrower face than the desktop's: the labels and the left-hand
     // buttons take the width their text needs, where there is room to the right of them.
     for (QWidget* widget : std::initializer_list<QWidget*>{
@@ -138,8 +140,8 @@ void frmSearch::PlaceControls() {
     cmdAddAll->resize(addWidth, cmdAddAll->height());
     // Qt sizes a window without the frame the window manager adds, so the design size goes to
     // the inner area, where the controls need all of it.
-    setFixedSize(TwipsToPixels(kWindowWidth, logicalDpiX()),
-                 TwipsToPixels(kWindowHeight, logicalDpiY()));
+    setFixedSize(TwipsToPixels(kWindowWidth * scale, logicalDpiX()),
+                 TwipsToPixels(kWindowHeight * scale, logicalDpiY()));
 }
 
 void frmSearch::SetDesignState() {

@@ -58,7 +58,8 @@ TEST(frmAbout, ShowsTitleVersionAndDescription) {
     EXPECT_EQ(about.lblVersion->text().toStdString(), "Version 1.4");
     EXPECT_EQ(about.lblTitle->text().toStdString(), "Listora ");
     EXPECT_TRUE(about.lblTitle->font().bold());
-    EXPECT_EQ(about.lblTitle->font().pointSize(), 12);
+    // 12 points beside the design's 8, at any size.
+    EXPECT_DOUBLE_EQ(about.lblTitle->font().pointSizeF(), 1.5 * about.font().pointSizeF());
     EXPECT_EQ(about.lblTitle->font().families().value(0).toStdString(), "MS Sans Serif");
     // Plain text, no buddy: the label shows its text exactly as set.
     EXPECT_EQ(about.lblDescription->textFormat(), Qt::PlainText);
@@ -75,14 +76,25 @@ TEST(frmAbout, ShowsTitleVersionAndDescription) {
 }
 
 TEST(frmAbout, IsAFixedDialogCentredOnTheMainWindow) {
+    // In the design's 8 points the window has the design's size, or grows for its text.
+    const QFont before = QApplication::font();
+    QFont small = before;
+    small.setPointSize(8);
+    QApplication::setFont(small);
     FakeMainWindow main;
     frmAbout about(main, &main);
+    QApplication::setFont(before);
     const QSize expected(TwipsToPixels(4890, about.logicalDpiX()),
                          TwipsToPixels(2865, about.logicalDpiY()));
 
     WhileModal([&] { about.exec(); },
                [&](frmAbout& open) {
-                   EXPECT_EQ(open.size(), expected);
+                   // A stand-in face wider than the design's makes the description take
+                   // more lines, and the window grows downwards for them.
+                   EXPECT_EQ(open.width(), expected.width());
+                   EXPECT_GE(open.height(), expected.height());
+                   EXPECT_LE(open.height(),
+                             expected.height() + 2 * open.lblDescription->fontMetrics().height());
                    EXPECT_EQ(open.minimumSize(), open.maximumSize());
                    EXPECT_FALSE(open.windowFlags() &
                                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

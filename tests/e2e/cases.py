@@ -506,6 +506,27 @@ def case_settings_restore(session):
           f"window restored at size {restored[2:]}, stored as {placed[2:]} pixels")
 
 
+def case_window_reopens_in_place(session):
+    # The window comes back exactly where it closed, frame and all: from the first run's own
+    # place, and from one the user dragged it to.
+    def run(move=None):
+        app = session.start()
+        main = app.wait_main_window()
+        session.wait_painted(main)
+        if move:
+            session.place(main, *move)
+        rect = session.frame_geometry(main)
+        app.close_window(main)
+        expect_exit_without_prompt(app)
+        return rect
+
+    first = run()
+    check(run() == first, f"the window moved from {first} between the first and second run")
+    moved = run(move=(133, 77, 470, 390))
+    again = run()
+    check(again == moved, f"the window closed at {moved} and came back at {again}")
+
+
 def case_bad_settings_and_files(session):
     # Settings no window could use: a size of 2147483647 twips, a place far off the 1280 x 1024
     # screen and a play mode that is no number. The box names the setting and its file, the

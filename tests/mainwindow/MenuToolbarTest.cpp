@@ -1,3 +1,4 @@
+#include "AppFontSize.h"
 #include "FileNameBox.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
@@ -241,6 +242,9 @@ TEST_F(MainWindowTest, ToolbarShowsItsPositionsAtTheNarrowestWindows) {
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirDesignTexts) {
+    // In the design's 8 points the controls stand at the design's places.
+    const AppFontSize designSize(8);
+    Make(PathStyle::Windows);
     EXPECT_EQ(window->lblFileName->text(), "File Name:");
     EXPECT_EQ(window->Label1->text(), "&Media Files Included :");
     EXPECT_EQ(window->txtFileName->text(), "Untitled");

@@ -434,11 +434,14 @@ TEST_F(MainWindowTest, ASettingsFileOrFolderThatCannotBeWrittenIsNamedInOneBoxAt
         const char* name;
         QFile::Permissions folder;
         QFile::Permissions file;
+        QString reason;
     };
     const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner;
-    for (const Case& c : {Case{"read-only folder", readable, all},
-                          Case{"read-only folder and file", readable, QFile::ReadOwner}}) {
+    for (const Case& c :
+         {Case{"read-only folder", readable, all, "its folder \"" + folder + "\" is read-only"},
+          Case{"read-only folder and file", readable, QFile::ReadOwner,
+               QStringLiteral("the file is read-only")}}) {
         SCOPED_TRACE(c.name);
         Make(PathStyle::Posix);
         window->Load("");
@@ -464,6 +467,7 @@ TEST_F(MainWindowTest, ASettingsFileOrFolderThatCannotBeWrittenIsNamedInOneBoxAt
         const QString text = boxes->shown[0].text;
         EXPECT_TRUE(text.startsWith("Error Number: 75\r\n")) << text.toStdString();
         EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
         QFile in(file);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(in.readAll(), before);

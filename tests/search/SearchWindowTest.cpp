@@ -59,25 +59,28 @@ TEST_F(SearchWindowTest, ControlsHaveTheirCaptionsPlacesAndDesignStates) {
         {w.cmdAddAll, "&Add All", 3045, 4155, 1125, 420, false},
         {w.cmdClose, "&Close", 5130, 4155, 1125, 420, true},
     };
+    // The design's places and sizes, larger as the font is larger than the design's 8 points.
+    const double scale = FontScale(w.font());
     for (const Row& r : rows) {
         SCOPED_TRACE(r.widget->metaObject()->className() + std::string(" ") + r.caption);
         EXPECT_EQ(CaptionOf(r.widget), QString::fromUtf8(r.caption));
         // Captions may widen their control (see below); places and heights are the design's.
         const QRect geometry = r.widget->geometry();
         EXPECT_EQ(geometry.topLeft(),
-                  QPoint(TwipsToPixels(r.left, dpiX), TwipsToPixels(r.top, dpiY)));
-        EXPECT_EQ(geometry.height(), TwipsToPixels(r.height, dpiY));
+                  QPoint(TwipsToPixels(r.left * scale, dpiX), TwipsToPixels(r.top * scale, dpiY)));
+        EXPECT_EQ(geometry.height(), TwipsToPixels(r.height * scale, dpiY));
         if (CaptionOf(r.widget).isEmpty()) {
-            EXPECT_EQ(geometry.width(), TwipsToPixels(r.width, dpiX));
+            EXPECT_EQ(geometry.width(), TwipsToPixels(r.width * scale, dpiX));
         } else {
-            EXPECT_GE(geometry.width(), TwipsToPixels(r.width, dpiX));
+            EXPECT_GE(geometry.width(), TwipsToPixels(r.width * scale, dpiX));
         }
         EXPECT_EQ(r.widget->isEnabled(), r.enabled);
         EXPECT_EQ(r.widget->parentWidget(), window.get());
     }
 
     EXPECT_EQ(w.windowTitle(), "Choose Options for Searching");
-    EXPECT_EQ(w.size(), QSize(TwipsToPixels(6405, dpiX), TwipsToPixels(4635, dpiY)));
+    EXPECT_EQ(w.size(),
+              QSize(TwipsToPixels(6405 * scale, dpiX), TwipsToPixels(4635 * scale, dpiY)));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "a fixed dialog frame";
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(w.isHidden());
