@@ -198,9 +198,7 @@ std::vector<int> SortEntries(EntryList& list, EntryList& sorted, SortDirection d
         std::reverse(inOrder.begin(), inOrder.end());
         std::reverse(order.begin(), order.end());
     }
-    for (EntryList::TakenEntry& entry : inOrder) {
-        list.AddTaken(std::move(entry));
-    }
+    list.AddTaken(std::move(inOrder));
     return order;
 }
 

@@ -200,9 +200,7 @@ std::unique_ptr<ListStep> MakeAppendStep(int countBefore) {
 }
 
 void AppendEntries(EntryList& list, Entries&& entries) {
-    for (EntryList::TakenEntry& entry : entries) {
-        list.AddTaken(std::move(entry));
-    }
+    list.AddTaken(std::move(entries));
 }
 
 } // namespace listora

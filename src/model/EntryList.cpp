@@ -109,6 +109,31 @@ void EntryList::AddTaken(TakenEntry&& entry) {
     Append(std::move(entry));
 }
 
+void EntryList::AddTaken(std::vector<TakenEntry>&& taken) {
+    const size_t first = entries_.size();
+    if (order_ == Order::Sorted || first + taken.size() > static_cast<size_t>(kMaxEntries)) {
+        for (TakenEntry& entry : taken) {
+            Append(std::move(entry)); // fails at the limit with the entries before it added
+        }
+        return;
+    }
+    if (taken.empty()) {
+        return;
+    }
+    entries_.reserve(first + taken.size());
+    selected_.reserve(first + taken.size());
+    for (TakenEntry& entry : taken) {
+        entries_.push_back({std::move(entry.text), std::move(entry.info), std::move(entry.key),
+                            lastSerial_ = nextSerial_++});
+        selected_.push_back(false);
+    }
+    caret_ = std::max(caret_, 0);
+    newIndex_ = static_cast<int>(entries_.size()) - 1;
+    if (observer_) {
+        observer_->EntriesInserted(static_cast<int>(first), static_cast<int>(taken.size()));
+    }
+}
+
 void EntryList::Append(TakenEntry&& taken) {
     CheckRoom();
     Entry entry{std::move(taken.text), std::move(taken.info), std::move(taken.key), 0};

@@ -68,6 +68,9 @@ public:
     std::vector<TakenEntry> TakeAll();
     // Appends a taken entry with its information and key, as AddItem does (unselected).
     void AddTaken(TakenEntry&& entry);
+    // Appends taken entries in order, as one AddTaken each would, with room made once and one
+    // notice of the change.
+    void AddTaken(std::vector<TakenEntry>&& entries);
     // Takes out the entries whose positions are marked in `removed` and keeps the others in
     // their order, moving only the entries behind the first of them. The removed ones are
     // handed to `taken` in list order when it is given (their texts moved, not copied), else
