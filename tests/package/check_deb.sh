@@ -41,7 +41,7 @@ every_file_installed() {
 
 mime_types_listed() {
     local type
-    for type in audio/x-mpegurl audio/x-scpls audio/x-ms-asx; do
+    for type in audio/x-mpegurl audio/x-scpls audio/x-ms-asx application/xspf+xml; do
         grep -q "^MimeType=.*$type;" /usr/share/applications/listora.desktop ||
             { echo "the desktop file lacks $type"; return 1; }
     done
