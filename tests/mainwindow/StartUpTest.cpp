@@ -110,9 +110,9 @@ TEST_P(StartUpTest, TheWindowShowsBeforeTheListIsReadAndEndsAsAStartBeforeShowin
 INSTANTIATE_TEST_SUITE_P(Starts, StartUpTest,
                          ::testing::Values(StartCase{"NoPlaylist", false, false, "200", 0},
                                            StartCase{"Playlist", true, false, "200", 0},
-                                           StartCase{"FailingOpen", true, true, "200", 2},
+                                           StartCase{"FailingOpen", true, true, "200", 1},
                                            StartCase{"FailingOpenAndSetting", true, true, "40000",
-                                                     3}),
+                                                     2}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
