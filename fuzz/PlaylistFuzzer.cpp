@@ -15,6 +15,7 @@
 #include "TextEncoding.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,10 @@ using namespace listora;
 // No file exists: what a path names is decided by its text alone, the same on every run.
 const FileProbe kNoFiles = [](const std::string&) { return false; };
 
-void Check(bool condition) {
+// A broken rule names its line, so a crash input says which rule it broke.
+void Check(bool condition, int line = __builtin_LINE()) {
     if (!condition) {
+        std::fprintf(stderr, "PlaylistFuzzer.cpp:%d: rule broken\n", line);
         std::abort();
     }
 }

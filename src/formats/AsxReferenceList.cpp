@@ -14,7 +14,7 @@ void ScanAsxReferenceList(std::string_view text, HostScan& scan) {
     std::vector<std::pair<long long, std::string_view>> refs;
     bool sawHeader = false;
     ForEachHostLine(text, [&](std::string_view content, std::string_view) {
-        const std::string_view line = TrimmedBlanks(WithoutByteOrderMark(content));
+        const std::string_view line = TrimmedLine(content);
         if (line.empty()) {
             return;
         }

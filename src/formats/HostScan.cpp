@@ -1,5 +1,7 @@
 #include "HostScan.h"
 
+#include "HostLines.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -22,6 +24,15 @@ std::string_view TrimmedBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+std::string_view TrimmedLine(std::string_view line) {
+    std::string_view trimmed = TrimmedBlanks(WithoutByteOrderMark(line));
+    while (trimmed.size() != line.size()) {
+        line = trimmed;
+        trimmed = TrimmedBlanks(WithoutByteOrderMark(line));
+    }
+    return trimmed;
 }
 
 void DropTooLong(HostScan& scan, size_t limit) {

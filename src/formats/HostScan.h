@@ -55,6 +55,10 @@ void DropTooLong(HostScan& scan, size_t limit);
 // The text without the blanks and tabs around it.
 std::string_view TrimmedBlanks(std::string_view text);
 
+// A line's text without the blanks, tabs and byte-order marks around it, in any mix, so that a
+// line read, written and read again gives the same text.
+std::string_view TrimmedLine(std::string_view line);
+
 // The number after a key's name ("Title12" gives "Title" and 12); false when the key does not
 // end in a number or has nothing before it.
 bool SplitNumberedKey(std::string_view key, std::string_view& name, long long& number);

@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 12> kSegmentTags{
 // The text of a line as an entry: without the marks of files joined together at its start and
 // without blanks around it.
 std::string_view EntryTextOf(std::string_view content) {
-    return TrimmedBlanks(WithoutByteOrderMark(content));
+    return TrimmedLine(content);
 }
 
 // A raw line without its line end.

@@ -93,7 +93,7 @@ void PlsFormat::ScanText(std::string_view text, HostScan& scan) const {
     std::string tail;
     bool inPlaylist = true; // keys before any section count as the playlist's
     ForEachHostLine(text, [&](std::string_view content, std::string_view) {
-        const std::string_view line = TrimmedBlanks(WithoutByteOrderMark(content));
+        const std::string_view line = TrimmedLine(content);
         if (line.empty()) {
             return;
         }
