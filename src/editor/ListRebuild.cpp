@@ -78,11 +78,24 @@ std::vector<int> MovedDownOrder(const Taken& entries) {
     return order;
 }
 
-// Refills `list` in `order`, each entry keeping its selection; `index` follows its entry.
-void Rebuild(EntryList& list, Taken&& entries, const std::vector<int>& order, int16_t& index) {
+// The entries taken out of a list for a rebuild, and where its caret stood.
+struct TakenList {
+    Taken entries;
+    int caret;
+};
+
+TakenList TakeEntries(EntryList& list) {
+    const int caret = list.ListIndex();
+    return {list.TakeAll(), caret};
+}
+
+// Refills `list` in `order`, each entry keeping its selection; `index` and the caret follow
+// their entries, so that the keys go on from where the user was.
+void Rebuild(EntryList& list, TakenList&& taken, const std::vector<int>& order, int16_t& index) {
     int16_t followed = index;
+    int caret = -1;
     for (int k = 0; k < static_cast<int>(order.size()); ++k) {
-        EntryList::TakenEntry& entry = entries[order[k]];
+        EntryList::TakenEntry& entry = taken.entries[order[k]];
         const bool selected = entry.selected;
         list.AddTaken(std::move(entry));
         if (selected) {
@@ -91,22 +104,29 @@ void Rebuild(EntryList& list, Taken&& entries, const std::vector<int>& order, in
         if (order[k] == index) {
             followed = static_cast<int16_t>(k);
         }
+        if (order[k] == taken.caret) {
+            caret = k;
+        }
     }
     index = followed;
+    if (caret >= 0) {
+        list.MoveCaret(caret);
+    }
 }
 
 } // namespace
 
 std::vector<int> MoveSelected(EntryList& list, MoveDirection direction, int16_t& index) {
-    Taken entries = list.TakeAll();
-    std::vector<int> order =
-        direction == MoveDirection::Up ? MovedUpOrder(entries) : MovedDownOrder(entries);
-    Rebuild(list, std::move(entries), order, index);
+    TakenList taken = TakeEntries(list);
+    std::vector<int> order = direction == MoveDirection::Up ? MovedUpOrder(taken.entries)
+                                                            : MovedDownOrder(taken.entries);
+    Rebuild(list, std::move(taken), order, index);
     return order;
 }
 
 std::vector<int> MoveSelectedTo(EntryList& list, int row, int16_t& index) {
-    Taken entries = list.TakeAll();
+    TakenList taken = TakeEntries(list);
+    const Taken& entries = taken.entries;
     const int count = static_cast<int>(entries.size());
     std::vector<int> order;
     order.reserve(count);
@@ -125,12 +145,12 @@ std::vector<int> MoveSelectedTo(EntryList& list, int row, int16_t& index) {
             order.push_back(i);
         }
     }
-    Rebuild(list, std::move(entries), order, index);
+    Rebuild(list, std::move(taken), order, index);
     return order;
 }
 
 std::vector<int> ApplyOrder(EntryList& list, const std::vector<int>& order, int16_t& index) {
-    Rebuild(list, list.TakeAll(), order, index);
+    Rebuild(list, TakeEntries(list), order, index);
     return order;
 }
 
@@ -165,12 +185,15 @@ RemovalPlan PlanRemoval(std::vector<bool> removed, int playing) {
 
 void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_t& index,
                    std::vector<EntryList::TakenEntry>* taken) {
-    // Where the indexed and the playing entry go: past the entries that stay above them.
+    // Where the indexed and the playing entry and the caret go: past the entries that stay
+    // above them. A removed caret goes on to the next entry that stays.
+    const int caret = list.ListIndex();
     const int end = std::min(static_cast<int>(plan.removed.size()),
-                             std::max(static_cast<int>(index), playing) + 1);
+                             std::max({static_cast<int>(index), playing, caret}) + 1);
     int staying = 0;
     int16_t followed = index;
     int playingAfter = -1;
+    int caretAfter = -1;
     for (int i = 0; i < end; ++i) {
         if (i == index) {
             followed = static_cast<int16_t>(staying);
@@ -178,11 +201,17 @@ void RemovePlanned(EntryList& list, const RemovalPlan& plan, int playing, int16_
         if (i == playing && !plan.removed[i]) {
             playingAfter = staying;
         }
+        if (i == caret) {
+            caretAfter = staying;
+        }
         staying += plan.removed[i] ? 0 : 1;
     }
     list.RemoveMarked(plan.removed, taken);
     if (playingAfter >= 0) {
         list.Selected(playingAfter, true);
+    }
+    if (caretAfter >= 0 && list.ListCount() > 0) {
+        list.MoveCaret(std::min(caretAfter, list.ListCount() - 1));
     }
     index = followed;
 }

@@ -11,11 +11,12 @@ namespace listora {
 class RandomSource;
 
 // The rebuilds behind the editing commands. None reorders a list in place: each takes every
-// entry out, which empties the list, and appends them again in the new order, so the caret,
-// NewIndex and the selection marks come out as after any refill. Each runs in O(n log n) at most
-// and moves the texts instead of copying them. The reorders return the order they made: the old
-// position of each entry, by its new position. A removal reorders nothing, so it closes the gaps
-// in place and leaves the list in the same state.
+// entry out, which empties the list, and appends them again in the new order, so NewIndex and
+// the selection marks come out as after any refill; the moves, removals and undone reorders put
+// the caret back on its entry (or the next one that stays), so that the keys go on from there. Each
+// runs in O(n log n) at most and moves the texts instead of copying them. The reorders return the
+// order they made: the old position of each entry, by its new position. A removal reorders nothing,
+// so it closes the gaps in place and leaves the list in the same state.
 
 enum class MoveDirection { Up, Down };
 

@@ -802,16 +802,21 @@ def case_view_keeps_place(session):
     first, = long_wavs(session, "track-000.wav")
     entries = [first] + [session.work / f"track-{i:03}.wav" for i in range(1, 500)]
     _, _, app, main = open_m3u(session, entries)
-    app.key(main, "alt+m", "End", *["Up"] * 10)  # entry 489 focused and alone selected
     session.wait_painted(main)
-    before, width, height = session.capture(main)
+    opened, width, height = session.capture(main)
+    app.key(main, "alt+m", "End", *["Up"] * 10)  # entry 489 focused and alone selected
+    # A slow start of the player can hold the keys back while the window still looks steady.
+    wait_until("the list to scroll to its end", lambda: session.capture(main)[0] != opened)
+    session.wait_painted(main)
+    before, _, _ = session.capture(main)
     app.key(main, "ctrl+d")
     wait_until("the list to change", lambda: session.capture(main)[0] != before)
     session.wait_painted(main)
     after, _, _ = session.capture(main)
-    # The list fills the window below its label; the bands are counted there only.
-    top = 3 * width * (height * 45 // 100)
-    bands = changed_bands(before[top:], after[top:], width)
+    # The status line at the bottom may take a length read meanwhile; the bands are counted
+    # above it only.
+    above_status = 3 * width * (height * 90 // 100)
+    bands = changed_bands(before[:above_status], after[:above_status], width)
     check(bands == 1, f"{bands} separate bands of the list changed, not the one of the two "
                       "swapped entries")
 

@@ -265,9 +265,14 @@ class Session:
 
     def _pixels(self, rect):
         x, y, width, height = rect
-        args = ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "rgb:-"]
-        return subprocess.run(args, env=self.env, capture_output=True, check=True,
-                              timeout=DEFAULT_TIMEOUT).stdout
+        # Without -depth, ImageMagick may write two bytes a channel.
+        args = ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8",
+                "rgb:-"]
+        pixels = subprocess.run(args, env=self.env, capture_output=True, check=True,
+                                timeout=DEFAULT_TIMEOUT).stdout
+        if len(pixels) != 3 * width * height:
+            raise HarnessError(f"import gave {len(pixels)} bytes for {width}x{height} pixels")
+        return pixels
 
     def capture(self, window):
         """The pixels of the window's own rectangle as the X server shows them: raw RGB rows,

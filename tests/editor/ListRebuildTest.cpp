@@ -101,17 +101,18 @@ TEST(MoveSelected, MovesEveryRunOnePlaceAndKeepsRunsAtTheEdge) {
             MoveSelected(list, direction, outside);
             EXPECT_EQ(EntriesText(list), up ? c.up : c.down);
             EXPECT_EQ(outside, -1);
-            // As after any refill: the caret on the first entry, the last one appended last.
-            EXPECT_EQ(list.ListIndex(), list.ListCount() > 0 ? 0 : -1);
+            // As after any refill: the last one appended last.
             EXPECT_EQ(list.NewIndex(), list.ListCount() - 1);
-            // A followed index lands on its own entry.
+            // A followed index and the caret land on their own entry.
             for (int16_t i = 0; i < before.ListCount(); ++i) {
                 EntryList moved;
                 LoadEntries(moved, c.before);
+                moved.MoveCaret(i);
                 int16_t followed = i;
                 MoveSelected(moved, direction, followed);
                 EXPECT_EQ(moved.List(followed), before.List(i)) << "index " << i;
                 EXPECT_EQ(moved.Selected(followed), before.Selected(i)) << "index " << i;
+                EXPECT_EQ(moved.ListIndex(), followed) << "index " << i;
             }
         }
     }
@@ -320,6 +321,34 @@ TEST(EntryInformation, TravelsWithItsEntryThroughEveryRebuild) {
             } else {
                 EXPECT_EQ(info, nullptr) << text;
             }
+        }
+    }
+}
+
+// The caret stays on its entry through a removal, or goes on to the next entry that stays, else
+// to the last one left.
+TEST(RemovePlanned, TheCaretGoesOnFromItsEntry) {
+    struct Case {
+        const char* before;
+        int caret;
+        const char* caretEntry; // afterwards; "" for an empty list
+    };
+    const Case cases[] = {
+        {"A [B] C D", 3, "D"},   {"A [B] C D", 1, "C"}, {"A [B] [C] D", 1, "D"},
+        {"A B [C] [D]", 2, "B"}, {"A [B] C D", 0, "A"}, {"[A] [B]", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " caret " + std::to_string(c.caret));
+        EntryList list;
+        LoadEntries(list, c.before);
+        list.MoveCaret(c.caret);
+        int16_t index = -1;
+        RemovePlanned(list, PlanRemoval(list, -1), -1, index);
+        if (*c.caretEntry == '\0') {
+            EXPECT_EQ(list.ListIndex(), -1);
+        } else {
+            ASSERT_GE(list.ListIndex(), 0);
+            EXPECT_EQ(list.List(list.ListIndex()), c.caretEntry);
         }
     }
 }

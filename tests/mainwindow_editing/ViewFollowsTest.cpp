@@ -272,3 +272,27 @@ TEST_F(ViewFollowsTest, EveryKindOfChangeLeavesTheViewShowingTheList) {
         ExpectViewMatchesList();
     }
 }
+
+// After a move or a removal the keys go on from where the user was, not from the top.
+TEST_F(ViewFollowsTest, KeysGoOnFromTheEditedEntry) {
+    Show(50);
+    view()->setFocus();
+    const auto key = [&](Qt::Key pressed) {
+        QTest::keyClick(view(), pressed);
+        return SelectedIndexes();
+    };
+    const auto command = [&](int item) {
+        window->mnuEditComponents[item]->trigger();
+        QApplication::processEvents();
+    };
+    view()->setCurrentIndex(view()->model()->index(20, 0));
+    command(EditItem::Down); // the entry is now the 22nd
+    ASSERT_EQ(window->Editor().lstPlayList.List(21), "/music/20.mp3");
+    EXPECT_EQ(key(Qt::Key_Up), std::vector<int>{20});
+    EXPECT_EQ(key(Qt::Key_Down), std::vector<int>{21});
+
+    command(EditItem::Remove); // the 23rd entry takes the place of the 22nd
+    ASSERT_EQ(window->Editor().lstPlayList.List(21), "/music/22.mp3");
+    EXPECT_EQ(key(Qt::Key_Down), std::vector<int>{22});
+    ExpectViewMatchesList();
+}
