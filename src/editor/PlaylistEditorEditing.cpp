@@ -41,9 +41,7 @@ void PlaylistEditor::AddFile() {
         dialog_.InitDir = doc.strDefaultDir;
         dialog_.ShowOpen();
         EditHistory::Before before = history_->Note();
-        doc.boolChanged = true;
         AddToList(dialog_.FileName);
-        doc.boolChanged = true;
         doc.boolEmpty = false;
         doc.intPlayIndex = lstPlayList.NewIndex();
         PlayFile(doc.intPlayIndex);
@@ -118,7 +116,6 @@ void PlaylistEditor::AddDropped(const std::vector<std::string>& paths) {
     if (added) {
         int16_t last = lstPlayList.NewIndex();
         PlayFile(last);
-        doc.boolChanged = true;
         doc.boolEmpty = false;
     }
     if (failure) {
@@ -169,7 +166,6 @@ void PlaylistEditor::ClearList() {
         EditHistory::Before before = history_->NoteRemoving(true);
         Entries removed = lstPlayList.TakeAll();
         player_.SetFileName("");
-        doc.boolChanged = true;
         doc.boolEmpty = true;
         history_->RecordRemoval(std::move(before), std::move(removed));
     } catch (...) {
@@ -199,14 +195,11 @@ void PlaylistEditor::MoveSelectedDown() {
         [this] { return MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex); });
 }
 
-// The sorts and the shuffle: the document changes unless nothing was ever put in, the whole
-// list is rebuilt in its new order, and its first entry plays.
+// The sorts and the shuffle: the whole list is rebuilt in its new order, and its first entry
+// plays.
 void PlaylistEditor::ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder) {
     try {
         EditHistory::Before before = history_->Note();
-        if (!doc.boolEmpty) {
-            doc.boolChanged = true;
-        }
         const std::shared_ptr<void> hold = view_.HoldRefresh();
         const std::vector<int> order = reorder();
         int16_t first = 0;
@@ -232,10 +225,8 @@ void PlaylistEditor::RandomizeSongs() {
 }
 
 void PlaylistEditor::MoveSelectedTo(int row) {
-    if (MoveRecorded(
-            [this, row] { return listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex); })) {
-        doc.boolChanged = true;
-    }
+    MoveRecorded(
+        [this, row] { return listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex); });
 }
 
 std::shared_ptr<void> PlaylistEditor::HoldAppend() {

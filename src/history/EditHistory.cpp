@@ -116,19 +116,31 @@ void EditHistory::Push(Before before, bool emptyAfter,
                        const std::function<std::unique_ptr<ListStep>()>& makeStep) {
     try {
         if (!before.noted) {
-            stack_.clear(); // a change the history does not know of: its steps no longer fit
+            Lose(); // a change the history does not know of: its steps no longer fit
             return;
         }
         std::unique_ptr<ListStep> step = makeStep();
-        if (!step) {
-            return; // nothing changed
+        if (step) {
+            Marks from{std::move(before.selected), before.empty};
+            Marks to{SelectedMarks(list_), emptyAfter};
+            stack_.push(
+                new Command(*this, std::move(step), std::move(from), std::move(to))); // owned
         }
-        Marks from{std::move(before.selected), before.empty};
-        Marks to{SelectedMarks(list_), emptyAfter};
-        stack_.push(new Command(*this, std::move(step), std::move(from), std::move(to))); // owned
+        ShowClean();
     } catch (const std::bad_alloc&) {
-        stack_.clear();
+        Lose();
     }
+}
+
+void EditHistory::Lose() {
+    stack_.clear();
+    // Nothing leads back to the state last opened or saved any more.
+    stack_.resetClean();
+    ShowClean();
+}
+
+void EditHistory::ShowClean() {
+    doc_.boolChanged = !stack_.isClean();
 }
 
 void EditHistory::Apply(ListStep& step, bool redo, const Marks& from, const Marks& to) {
@@ -172,19 +184,21 @@ bool EditHistory::Finish() {
     if (broken_) {
         // Something changed the list behind the history's back: its steps no longer fit.
         broken_ = false;
-        stack_.clear();
+        Lose();
         return false;
     }
-    doc_.boolChanged = !stack_.isClean();
+    ShowClean();
     return takenOut_;
 }
 
 void EditHistory::Reset() {
     stack_.clear();
+    ShowClean();
 }
 
 void EditHistory::MarkClean() {
     stack_.setClean();
+    ShowClean();
 }
 
 size_t EditHistory::Bytes() const {

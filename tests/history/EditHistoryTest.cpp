@@ -167,6 +167,12 @@ TEST_F(EditHistoryTest, AListChangedBehindTheHistorysBackDropsTheHistory) {
     EXPECT_EQ(Text(), "A [B] C D E F");
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
+    // No step leads back to the state last saved: the document stays changed until saved.
+    EXPECT_TRUE(doc.boolChanged);
+    history.RecordReorder(history.Note(), {0, 1, 2, 3, 4, 5});
+    EXPECT_TRUE(doc.boolChanged);
+    history.MarkClean();
+    EXPECT_FALSE(doc.boolChanged);
 }
 
 TEST_F(EditHistoryTest, ARemovalHandingOverOtherEntriesThanNotedDropsTheHistory) {

@@ -149,7 +149,10 @@ const std::map<std::string, Effect>& Effects() {
               t.Fill({"/a"});
               t.window->Editor().doc.boolEmpty = false;
           },
-          [](T& t) { return t.window->Editor().doc.boolChanged && t.player->FileName() == "/a"; }}},
+          // A shuffle of one entry changes nothing, yet plays the top.
+          [](T& t) {
+              return !t.window->Editor().doc.boolChanged && t.player->FileName() == "/a";
+          }}},
         {"Loop", {[](T&) {}, [](T& t) { return t.window->mnuSongsComponents[30]->isChecked(); }}},
         {"Shuffle",
          {[](T&) {}, [](T& t) { return t.window->mnuSongsComponents[40]->isChecked(); }}},

@@ -59,8 +59,8 @@ TEST_F(MainWindowTest, RemoveTakesTheSelectedEntriesOutAndKeepsThePlayerInStep) 
                      [](const std::string& name) { return !name.empty(); });
         EXPECT_EQ(player->started, started);
         EXPECT_EQ(window->PlayIndex(), c.playIndex);
-        // Remove itself marks nothing; the routing does.
-        EXPECT_FALSE(window->Editor().doc.boolChanged);
+        // The document is changed exactly when an entry went.
+        EXPECT_EQ(window->Editor().doc.boolChanged, !c.selected.empty());
         EXPECT_FALSE(window->Editor().doc.boolEmpty);
         EXPECT_TRUE(boxes->shown.empty());
     }
@@ -80,12 +80,12 @@ TEST_F(MainWindowTest, ClearEmptiesListAndPlayerAndMarksTheDocumentChangedAndEmp
     EXPECT_EQ(window->PlayIndex(), 1);
     EXPECT_EQ(window->Editor().doc.strDefaultDir, "C:\\Dir\\");
 
-    // An empty list is cleared all the same.
-    window->Editor().doc.boolChanged = false;
+    // An empty list is cleared all the same, but a list that was empty has not changed.
+    Make(PathStyle::Windows);
     window->Editor().doc.boolEmpty = false;
     player->written.clear();
     window->tbrToolBar_ButtonClick(9);
     EXPECT_EQ(player->written, std::vector<std::string>{""});
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_FALSE(window->Editor().doc.boolChanged);
     EXPECT_TRUE(window->Editor().doc.boolEmpty);
 }

@@ -14,10 +14,7 @@ using namespace listora::test;
 namespace {
 
 std::vector<std::string> SortedTexts(const EntryList& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.ListCount(); ++i) {
-        out.push_back(list.List(i));
-    }
+    std::vector<std::string> out = Texts(list);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -64,7 +61,7 @@ const RouteCase kRoutes[] = {
 
 } // namespace
 
-TEST_F(MainWindowTest, EditingItemsRunTheirCommandsAndUpDownRemoveMarkTheDocumentChanged) {
+TEST_F(MainWindowTest, EditingItemsRunTheirCommandsAndMarkTheDocumentChangedWhenTheListChanged) {
     for (const RouteCase& c : kRoutes) {
         SCOPED_TRACE(c.name);
         Make(PathStyle::Windows);
@@ -73,7 +70,7 @@ TEST_F(MainWindowTest, EditingItemsRunTheirCommandsAndUpDownRemoveMarkTheDocumen
         dialog->answers = {"C:\\z.mp3"};
         c.click(*window);
         EXPECT_EQ(EntriesText(window->Editor().lstPlayList), c.after);
-        EXPECT_TRUE(window->Editor().doc.boolChanged);
+        EXPECT_EQ(window->Editor().doc.boolChanged, std::string(c.before) != c.after);
     }
 }
 
@@ -90,8 +87,8 @@ TEST_F(MainWindowTest, MovesAndRemoveKeepThePlayIndexOnThePlayingEntry) {
     window->Editor().MoveSelectedDown();
     EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "A C [B] D E");
     EXPECT_EQ(window->PlayIndex(), 0);
-    // The moves themselves mark nothing: the menu, pop-up and toolbar routing does.
-    EXPECT_FALSE(window->Editor().doc.boolChanged);
+    // B went up and down again, but C moved up: the list differs from where it started.
+    EXPECT_TRUE(window->Editor().doc.boolChanged);
 
     playing = 3; // D
     window->Editor().PlayFile(playing);
@@ -104,7 +101,8 @@ TEST_F(MainWindowTest, MovesAndRemoveKeepThePlayIndexOnThePlayingEntry) {
     EXPECT_EQ(player->FileName(), "D");
 }
 
-TEST_F(MainWindowTest, SortsAndRandomizeMarkTheDocumentChangedOnlyWhenItIsNotEmptyAndPlayTheTop) {
+TEST_F(MainWindowTest,
+       SortsAndRandomizeMarkTheDocumentChangedOnlyWhenTheOrderChangedAndPlayTheTop) {
     const std::function<void(frmMain&)> commands[] = {
         [](frmMain& w) { w.mnuSortComponents[0]->trigger(); },
         [](frmMain& w) { w.mnuSortComponents[10]->trigger(); },
@@ -117,8 +115,10 @@ TEST_F(MainWindowTest, SortsAndRandomizeMarkTheDocumentChangedOnlyWhenItIsNotEmp
             LoadEntries(window->Editor().lstPlayList, "b [D] a c a");
             window->Editor().doc.boolEmpty = empty;
             const std::vector<std::string> before = SortedTexts(window->Editor().lstPlayList);
+            const std::vector<std::string> order = Texts(window->Editor().lstPlayList);
             commands[command](*window);
-            EXPECT_EQ(window->Editor().doc.boolChanged, !empty);
+            EXPECT_NE(Texts(window->Editor().lstPlayList), order);
+            EXPECT_TRUE(window->Editor().doc.boolChanged);
             EXPECT_EQ(window->Editor().doc.boolEmpty, empty);
             EXPECT_EQ(SortedTexts(window->Editor().lstPlayList), before);
             EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, SortsAndRandomizeOfAnEmptyListPlayNothing) {
         window->mnuSortComponents[10]->trigger();
         window->mnuSongsComponents[10]->trigger();
         EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 0);
-        EXPECT_EQ(window->Editor().doc.boolChanged, !empty);
+        EXPECT_FALSE(window->Editor().doc.boolChanged);
         EXPECT_TRUE(player->written.empty());
         EXPECT_TRUE(boxes->shown.empty());
     }
