@@ -44,7 +44,7 @@ void BM_FilterCharacter(benchmark::State& state) {
         results.push_back(TagsOf(i));
     }
     tags.Take(results);
-    PlaylistModel model(list, tags, PathStyle::Posix);
+    PlaylistModel model(ListSelection(list), tags, PathStyle::Posix);
     PlaylistDetailsView view;
     view.setModel(&model);
     model.Attach(view.selectionModel());

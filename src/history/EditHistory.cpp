@@ -48,8 +48,23 @@ std::vector<bool> SelectedMarks(const EntryList& list) {
 
 } // namespace
 
-EditHistory::EditHistory(EntryList& list, DocumentState& doc) : list_(list), doc_(doc) {
+EditHistory::EditHistory(EntryList& list, DocumentState& doc,
+                         std::function<void()> abilitiesChanged)
+    : list_(list), doc_(doc) {
     stack_.setUndoLimit(kStepLimit);
+    if (abilitiesChanged) {
+        abilities_ = {
+            QObject::connect(&stack_, &QUndoStack::canUndoChanged, abilitiesChanged),
+            QObject::connect(&stack_, &QUndoStack::canRedoChanged, abilitiesChanged),
+        };
+    }
+}
+
+EditHistory::~EditHistory() {
+    // The stack clears itself when it goes, and whoever listens may be gone already.
+    for (const QMetaObject::Connection& connection : abilities_) {
+        QObject::disconnect(connection);
+    }
 }
 
 EditHistory::Before EditHistory::Note() const {

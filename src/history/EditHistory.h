@@ -34,7 +34,10 @@ public:
         bool noted = true;             // false when memory ran out: the change cannot be recorded
     };
 
-    EditHistory(EntryList& list, DocumentState& doc);
+    // `abilitiesChanged` is called whenever CanUndo or CanRedo may answer differently.
+    EditHistory(EntryList& list, DocumentState& doc,
+                std::function<void()> abilitiesChanged = nullptr);
+    ~EditHistory();
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
@@ -65,7 +68,8 @@ public:
     // The document was saved as it stands: this is the clean point now.
     void MarkClean();
 
-    QUndoStack& Stack() { return stack_; }
+    // How many steps are kept.
+    int Steps() const { return stack_.count(); }
     // The memory the steps hold.
     size_t Bytes() const;
 
@@ -90,6 +94,7 @@ private:
     EntryList& list_;
     DocumentState& doc_;
     QUndoStack stack_;
+    std::vector<QMetaObject::Connection> abilities_;
     bool takenOut_ = false;
     bool broken_ = false; // the list no longer matches the history
 };

@@ -14,15 +14,15 @@
 namespace listora {
 
 void frmMain::LoopSongs() {
-    editor_->PlayMode().Set(kLoopMode);
+    editor_->SetPlayMode(kLoopMode);
 }
 
 void frmMain::ShuffleSongs() {
-    editor_->PlayMode().Set(kShuffleMode);
+    editor_->SetPlayMode(kShuffleMode);
 }
 
 void frmMain::SingleSongs() {
-    editor_->PlayMode().Set(kSingleMode);
+    editor_->SetPlayMode(kSingleMode);
 }
 
 void frmMain::mnuFileComponents_Click(int index) {

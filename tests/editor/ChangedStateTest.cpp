@@ -1,12 +1,7 @@
 // The document is changed exactly when its list stands away from the state last opened or
 // saved: each command runs once where it changes nothing and once where it does.
-#include "EditHistory.h"
+#include "EditorOnFakes.h"
 #include "EntryText.h"
-#include "FakeBoxes.h"
-#include "FakeDialog.h"
-#include "FakePlayer.h"
-#include "PlaylistEditor.h"
-#include "RecordingView.h"
 #include "TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +63,7 @@ const Case kCases[] = {
     {"DropOfAFile", "a b", {}, [](PlaylistEditor& e) { Add(e, {"/music/x.mp3"}); }, true},
 };
 
-class ChangedStateTest : public ::testing::TestWithParam<Case> {
+class ChangedStateTest : public ::testing::TestWithParam<Case>, protected EditorOnFakes {
 protected:
     // Opens the case's playlist, entries under /music/, with the case's entries selected.
     void Open(const Case& c) {
@@ -84,12 +79,12 @@ protected:
             file.close();
             editor.Start(path);
         }
-        ASSERT_FALSE(editor.doc.boolChanged);
-        for (int i = 0; i < editor.lstPlayList.ListCount(); ++i) {
-            editor.lstPlayList.Selected(i, false);
+        ASSERT_FALSE(editor.Document().boolChanged);
+        for (int i = 0; i < editor.PlayList().ListCount(); ++i) {
+            editor.Selection().Selected(i, false);
         }
         for (int row : c.selected) {
-            editor.lstPlayList.Selected(row, true);
+            editor.Selection().Selected(row, true);
         }
     }
 
@@ -103,13 +98,6 @@ protected:
         boxes.answers.clear();
         return asked;
     }
-
-    FakePlayer player;
-    FakeBoxes boxes;
-    FakeDialog dialog;
-    RecordingView view;
-    PlaylistEditor editor{EditorServices{player, boxes, dialog, PathStyle::Posix, [] { return 7; }},
-                          view};
 };
 
 TEST_P(ChangedStateTest, OnlyARealChangeMarksTheDocumentAndUndoFindsTheCleanPointAgain) {
@@ -117,16 +105,16 @@ TEST_P(ChangedStateTest, OnlyARealChangeMarksTheDocumentAndUndoFindsTheCleanPoin
     Open(c);
     const auto entries = [this] {
         std::vector<std::string> texts;
-        for (int i = 0; i < editor.lstPlayList.ListCount(); ++i) {
-            texts.push_back(editor.lstPlayList.List(i));
+        for (int i = 0; i < editor.PlayList().ListCount(); ++i) {
+            texts.push_back(editor.PlayList().List(i));
         }
         return texts;
     };
     const std::vector<std::string> opened = entries();
 
     c.command(editor);
-    EXPECT_EQ(editor.doc.boolChanged, c.changes);
-    EXPECT_EQ(editor.History().CanUndo(), c.changes); // an undo step exactly for a change
+    EXPECT_EQ(editor.Document().boolChanged, c.changes);
+    EXPECT_EQ(editor.CanUndo(), c.changes); // an undo step exactly for a change
     EXPECT_EQ(entries() != opened, c.changes);
     EXPECT_EQ(AsksToSave(), c.changes);
     if (!c.changes) {
@@ -135,10 +123,10 @@ TEST_P(ChangedStateTest, OnlyARealChangeMarksTheDocumentAndUndoFindsTheCleanPoin
 
     editor.UndoChange();
     EXPECT_EQ(entries(), opened);
-    EXPECT_FALSE(editor.doc.boolChanged);
+    EXPECT_FALSE(editor.Document().boolChanged);
     EXPECT_FALSE(AsksToSave());
     editor.RedoChange();
-    EXPECT_TRUE(editor.doc.boolChanged);
+    EXPECT_TRUE(editor.Document().boolChanged);
     EXPECT_TRUE(AsksToSave());
 }
 

@@ -149,7 +149,7 @@ TEST_F(EditHistoryTest, TheHistoryKeepsItsLastStepsOnly) {
         list.AddItem("E" + std::to_string(i));
         history.RecordAppend(std::move(before));
     }
-    EXPECT_EQ(history.Stack().count(), EditHistory::kStepLimit);
+    EXPECT_EQ(history.Steps(), EditHistory::kStepLimit);
     while (history.CanUndo()) {
         history.Undo();
     }

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "EditorTestAccess.h"
 #include "FileNameBox.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
@@ -61,13 +62,13 @@ protected:
         bool operator==(const Flags&) const = default;
     };
     Flags DocFlags() const {
-        const auto& d = window->Editor().doc;
+        const auto& d = window->Editor().Document();
         return {d.boolOpenFile, d.boolChanged, d.boolNew, d.boolEmpty};
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> out;
-        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
-            out.push_back(window->Editor().lstPlayList.List(i));
+        for (int i = 0; i < window->Editor().PlayList().ListCount(); ++i) {
+            out.push_back(window->Editor().PlayList().List(i));
         }
         return out;
     }
@@ -97,7 +98,7 @@ TEST_F(DocumentTest, StartUpWithoutACommandLineMakesANewEmptyDocument) {
     window->Load("");
     EXPECT_EQ(DocFlags(), (Flags{true, false, true, true}));
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
-    EXPECT_EQ(window->Editor().doc.strCurrentFile, "");
+    EXPECT_EQ(window->Editor().Document().strCurrentFile, "");
     EXPECT_TRUE(dialog->CancelError);
     EXPECT_FALSE(player->autoStart);
     EXPECT_TRUE(boxes->shown.empty());
@@ -129,7 +130,7 @@ TEST_F(DocumentTest, AQuotedCommandLinePathFailsWithBothMessagesAndKeepsTheDocum
 
 TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     window->Load("");
-    window->Editor().doc.strDefaultDir = "/start/";
+    DocOf(window->Editor()).strDefaultDir = "/start/";
     dialog->FileName = "stale";
     dialog->answers = {listB};
     window->mnuFileComponents[10]->trigger();
@@ -139,7 +140,7 @@ TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     EXPECT_EQ(dialog->shown[0].flags, 0x9000);
     EXPECT_EQ(dialog->shown[0].fileNameBefore, "");
     EXPECT_EQ(dialog->shown[0].initDir, "/start/");
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, dir);
     EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
     // The old file is unloaded before the new list plays.
     EXPECT_EQ(player->written, (std::vector<std::string>{"", "/music/b1.wav"}));
@@ -154,7 +155,7 @@ TEST_F(DocumentTest, CancelledOpenChangesNothingAndShowsNothing) {
     EXPECT_TRUE(boxes->shown.empty());
     EXPECT_TRUE(player->written.empty());
     EXPECT_EQ(Entries().size(), 2U);
-    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().Document().strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
@@ -170,7 +171,7 @@ TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
         SCOPED_TRACE(c.path);
         Make(PathStyle::Posix);
         window->Load(listA);
-        window->Editor().doc.boolChanged = true; // an edit since the open
+        DocOf(window->Editor()).boolChanged = true; // an edit since the open
         dialog->answers = {c.path};
         boxes->answers = {MsgAnswer::No};
         window->Editor().MenuFileOpen();
@@ -184,10 +185,10 @@ TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
 
 TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesThere) {
     window->Load("");
-    window->Editor().lstPlayList.AddItem("/music/n1.mp3");
-    window->Editor().doc.boolEmpty = false;
-    window->Editor().doc.boolChanged = true;
-    window->Editor().doc.strDefaultDir = "/start/";
+    ListOf(window->Editor()).AddItem("/music/n1.mp3");
+    DocOf(window->Editor()).boolEmpty = false;
+    DocOf(window->Editor()).boolChanged = true;
+    DocOf(window->Editor()).strDefaultDir = "/start/";
     const std::string target = dir + "new.pls";
     dialog->answers = {target};
     window->mnuFileComponents[20]->trigger();
@@ -201,10 +202,10 @@ TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesThere) {
                                  "\nCashedInfo=1\nVersion=2\n");
     EXPECT_EQ(DocFlags(), (Flags{true, false, false, false}));
     EXPECT_EQ(window->txtFileName->text().toStdString(), target);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, dir);
 
     // A second Save writes to the same path without asking.
-    window->Editor().lstPlayList.AddItem("/music/n2.mp3");
+    ListOf(window->Editor()).AddItem("/music/n2.mp3");
     EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(dialog->shown.size(), 1U);
     EXPECT_NE(ReadBytes(target).find("File2=/music/n2.mp3"), std::string::npos);
@@ -234,17 +235,17 @@ TEST_F(DocumentTest, SaveWritesToThePathInTheBoxEvenAfterALaterFailedOpen) {
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("The playlist was changed by another program"));
     EXPECT_EQ(ReadBytes(listA), "/music/a1.mp3\r\n/music/a2.mp3\r\n");
-    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().Document().strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, SaveAsAlwaysAsksAndCancelReturnsFalseSilently) {
     window->Load(listA);
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     EXPECT_FALSE(window->Editor().FileSaveAs());
     EXPECT_EQ(dialog->shown.size(), 1U);
     EXPECT_TRUE(dialog->shown[0].save);
     EXPECT_TRUE(boxes->shown.empty());
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
 }
 
 TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
@@ -254,9 +255,9 @@ TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
         SCOPED_TRACE(target);
         Make(PathStyle::Posix);
         window->Load("");
-        window->Editor().lstPlayList.AddItem("/music/x.mp3");
-        window->Editor().doc.boolEmpty = false;
-        window->Editor().doc.boolChanged = true;
+        ListOf(window->Editor()).AddItem("/music/x.mp3");
+        DocOf(window->Editor()).boolEmpty = false;
+        DocOf(window->Editor()).boolChanged = true;
         dialog->answers = {target};
         EXPECT_FALSE(window->Editor().FileSave());
         EXPECT_FALSE(Exists(target));
@@ -278,20 +279,20 @@ TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
 
 TEST_F(DocumentTest, APlainSaveThatFailsKeepsTheDocumentChanged) {
     window->Load(listA);
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     QFile::remove(QString::fromStdString(listA));
     QDir().mkpath(QString::fromStdString(listA)); // the target is now a folder
     EXPECT_FALSE(window->Editor().FileSave());
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
-    EXPECT_FALSE(window->Editor().doc.boolNew);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
+    EXPECT_FALSE(window->Editor().Document().boolNew);
     EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
 }
 
 TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
     window->Load("");
-    window->Editor().lstPlayList.AddItem("/music/x.mp3");
-    window->Editor().doc.boolEmpty = false;
-    window->Editor().doc.boolChanged = true;
+    ListOf(window->Editor()).AddItem("/music/x.mp3");
+    DocOf(window->Editor()).boolEmpty = false;
+    DocOf(window->Editor()).boolChanged = true;
     const std::vector<std::function<void()>> commands = {[&] { window->Editor().MenuFileOpen(); },
                                                          [&] { window->Editor().FileNew(); },
                                                          [&] { window->close(); }};
@@ -315,7 +316,7 @@ TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
 
 TEST_F(DocumentTest, SavePromptAnswersDecideWhetherNewGoesOn) {
     window->Load(listA);
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     boxes->answers = {MsgAnswer::Cancel};
     window->Editor().FileNew();
     EXPECT_EQ(Entries().size(), 2U);
@@ -328,7 +329,7 @@ TEST_F(DocumentTest, SavePromptAnswersDecideWhetherNewGoesOn) {
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
     EXPECT_EQ(player->written, std::vector<std::string>{""});
     EXPECT_EQ(window->windowTitle(), "Listora [a1.mp3]"); // New leaves the title
-    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().Document().strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, NoPromptWithoutAChange) {
@@ -345,9 +346,9 @@ TEST_F(DocumentTest, NoPromptWithoutAChange) {
 
 TEST_F(DocumentTest, ClosingAfterClearWithYesShowsTheEmptyListBoxAndEnds) {
     window->Load(listA);
-    window->Editor().lstPlayList.Clear(); // what Clear leaves: changed and empty
-    window->Editor().doc.boolChanged = true;
-    window->Editor().doc.boolEmpty = true;
+    ListOf(window->Editor()).Clear(); // what Clear leaves: changed and empty
+    DocOf(window->Editor()).boolChanged = true;
+    DocOf(window->Editor()).boolEmpty = true;
     WriteBytes(listA, "before");
     boxes->answers = {MsgAnswer::Yes};
     EXPECT_TRUE(window->close());
@@ -374,14 +375,14 @@ TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(listB)),
                    QUrl::fromLocalFile(QString::fromStdString(listA)),
                    QUrl::fromLocalFile(QString::fromStdString(dir + "c.m3u"))});
-    window->Editor().doc.strDefaultDir = "/kept/";
+    DocOf(window->Editor()).strDefaultDir = "/kept/";
     drop(&files);
     EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
     EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/kept/");
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, "/kept/");
     EXPECT_TRUE(boxes->shown.empty());
 
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     boxes->answers = {MsgAnswer::Cancel};
     drop(&files);
     EXPECT_EQ(boxes->shown.size(), 1U);
@@ -448,7 +449,7 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     WriteBytes(pls, bytes);
     window->Load(pls);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"http://radio.example/live", "/music/b.mp3"}));
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
 
     // No: nothing is written and the document stays changed; closing stops.
     boxes->answers = {MsgAnswer::No};
@@ -460,7 +461,7 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(ReadBytes(pls), bytes);
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
     boxes->answers = {MsgAnswer::Yes, MsgAnswer::No};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(programEnds, 0);
@@ -490,7 +491,7 @@ TEST_F(DocumentTest, AnEntryTooLongToKeepIsNamedInTheQuestionBeforeItIsLost) {
     WriteBytes(m3u, "/music/a.mp3\n" + tooLong + "\n/music/b.mp3\n");
     window->Load(m3u);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a.mp3", "/music/b.mp3"}));
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
 
     boxes->answers = {MsgAnswer::No};
     EXPECT_FALSE(window->Editor().FileSave());
@@ -538,17 +539,17 @@ TEST_F(DocumentTest, ASaveOverAPlaylistAnotherProgramChangedAsksFirst) {
         EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Warning);
         EXPECT_EQ(ReadBytes(m3u), theirs);
-        EXPECT_TRUE(window->Editor().doc.boolChanged);
+        EXPECT_TRUE(window->Editor().Document().boolChanged);
 
         boxes->answers = {MsgAnswer::Yes};
         EXPECT_TRUE(window->Editor().FileSave());
         EXPECT_EQ(ReadBytes(m3u), ours);
         // Saved: the file is ours again, and the next save asks nothing.
         boxes->shown.clear();
-        window->Editor().doc.boolChanged = true;
+        DocOf(window->Editor()).boolChanged = true;
         EXPECT_TRUE(window->Editor().FileSave());
         EXPECT_TRUE(boxes->shown.empty());
-        window->Editor().doc.boolChanged = false;
+        DocOf(window->Editor()).boolChanged = false;
     }
 }
 

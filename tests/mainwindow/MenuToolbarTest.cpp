@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, ShortcutsWinOverTheFocusedWidgetsOwnKeys) {
         QTest::keyClick(c.focus, c.key.key(), c.key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1);
     }
-    EXPECT_EQ(window->Editor().lstPlayList.SelCount(), 0); // Ctrl+A did not select all entries
+    EXPECT_EQ(window->Editor().PlayList().SelCount(), 0); // Ctrl+A did not select all entries
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
 }
 

@@ -1,5 +1,7 @@
 // The visible playlist follows every change of the list without losing the user's place.
+#include "EditorTestAccess.h"
 #include "MainWindowFixture.h"
+#include "PlaylistModel.h"
 #include "PlaylistView.h"
 
 #include <QAbstractItemModelTester>
@@ -44,7 +46,7 @@ protected:
 
     void Show(int entries) {
         for (int i = 0; i < entries; ++i) {
-            window->Editor().lstPlayList.AddItem("/music/" + std::to_string(i) + ".mp3");
+            ListOf(window->Editor()).AddItem("/music/" + std::to_string(i) + ".mp3");
         }
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -59,7 +61,7 @@ protected:
 
     // The view shows the list's entries, selection marks and caret, row for row.
     void ExpectViewMatchesList() const {
-        const EntryList& list = window->Editor().lstPlayList;
+        const EntryList& list = window->Editor().PlayList();
         const QAbstractItemModel* model = view()->model();
         ASSERT_EQ(model->rowCount(), list.ListCount());
         const QItemSelectionModel* selection = view()->selectionModel();
@@ -89,11 +91,7 @@ TEST_F(ViewFollowsTest, EditsDeepInALongListKeepTheFirstVisibleRow) {
         {"Move Down", [](frmMain& w) { w.mnuEditComponents[10]->trigger(); }},
         {"Move Up", [](frmMain& w) { w.mnuEditComponents[0]->trigger(); }},
         {"Remove", [](frmMain& w) { w.mnuEditComponents[40]->trigger(); }},
-        {"Drop at the end, nothing played",
-         [](frmMain& w) {
-             const auto hold = w.HoldPlayListRefresh();
-             w.Editor().lstPlayList.AddItem("/music/new.mp3");
-         }},
+        {"Drop at the end, nothing played", [](frmMain& w) { w.AddEntries({"/music/new.mp3"}); }},
     };
     Show(500);
     int16_t playing = 0;
@@ -101,9 +99,9 @@ TEST_F(ViewFollowsTest, EditsDeepInALongListKeepTheFirstVisibleRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const int selected : SelectedIndexes()) {
-            window->Editor().lstPlayList.Selected(selected, false);
+            window->Editor().Selection().Selected(selected, false);
         }
-        window->Editor().lstPlayList.Selected(489, true);
+        window->Editor().Selection().Selected(489, true);
         view()->scrollTo(view()->model()->index(480, 0), QAbstractItemView::PositionAtTop);
         const int first = FirstVisibleRow();
         ASSERT_GE(first, 470);
@@ -136,7 +134,7 @@ TEST_F(ViewFollowsTest, TheEntryThatStartsPlayingComesIntoView) {
 // model reports them in a way every view can follow.
 TEST_F(ViewFollowsTest, EveryKindOfChangeLeavesTheViewShowingTheList) {
     Show(20);
-    EntryList& list = window->Editor().lstPlayList;
+    EntryList& list = ListOf(window->Editor());
     const std::function<void()> steps[] = {
         [&] { list.AddItem("/music/front.mp3", 0); },
         [&] { list.Selected(3, true); },
@@ -145,7 +143,7 @@ TEST_F(ViewFollowsTest, EveryKindOfChangeLeavesTheViewShowingTheList) {
         [&] { window->mnuEditComponents[40]->trigger(); }, // Remove
         [&] { window->Editor().SortSongs_Descending(); },
         [&] {
-            const auto hold = window->HoldPlayListRefresh();
+            const PlaylistModel::Batch batch(*static_cast<PlaylistModel*>(view()->model()));
             list.RemoveItem(0);
             list.AddItem("/music/a.mp3", 2);
             list.AddItem("/music/b.mp3");
