@@ -56,7 +56,7 @@ void BM_FilterCharacter(benchmark::State& state) {
         results.push_back(TagsOf(i));
     }
     tags.Take(results);
-    PlaylistModel model(list, tags, PathStyle::Posix);
+    PlaylistModel model(ListSelection(list), tags, PathStyle::Posix);
     PlaylistDetailsView view;
     view.setModel(&model);
     model.Attach(view.selectionModel());
@@ -122,7 +122,7 @@ template <class View> void LongEntriesSlowestEvent(benchmark::State& state) {
         list.AddItem(entry);
     }
     TagStore tags;
-    PlaylistModel model(list, tags, PathStyle::Posix);
+    PlaylistModel model(ListSelection(list), tags, PathStyle::Posix);
     View view;
     view.setModel(&model);
     model.Attach(view.selectionModel());
@@ -190,7 +190,7 @@ void BM_OpenIntoPathList(benchmark::State& state) {
     }
     EntryList list;
     TagStore tags;
-    PlaylistModel model(list, tags, PathStyle::Posix);
+    PlaylistModel model(ListSelection(list), tags, PathStyle::Posix);
     PlaylistView view;
     view.setModel(&model);
     model.Attach(view.selectionModel());

@@ -16,6 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 using namespace listora;
 
 namespace {
@@ -55,16 +58,18 @@ void SortThroughWindow(benchmark::State& state, bool freshEntries) {
     frmMain window(std::move(services));
     window.resize(900, 700);
     window.show();
-    EntryList& list = window.Editor().lstPlayList;
+    PlaylistEditor& editor = window.Editor();
+    const EntryList& list = editor.PlayList();
     const auto fill = [&](int first) {
-        const std::shared_ptr<void> hold = window.HoldPlayListRefresh();
-        list.Clear();
+        std::vector<std::string> paths;
+        paths.reserve(count);
         for (int i = 0; i < count; ++i) {
-            list.AddItem(bench::PathOf(first + i));
+            paths.push_back(bench::PathOf(first + i));
         }
+        editor.ClearList();
+        editor.AddEntries(paths, PlaylistEditor::AfterAdding::Nothing);
     };
     fill(0);
-    window.Document().boolEmpty = false;
     QApplication::processEvents();
     int round = 0;
     for (auto _ : state) {

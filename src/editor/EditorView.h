@@ -26,6 +26,8 @@ public:
     virtual void PlayingMayHaveChanged() = 0;
     // Entries arrived or came back: look for the ones whose file is missing.
     virtual void CheckMissingFiles() = 0;
+    // Whether Undo and Redo can act changed.
+    virtual void ShowUndoRedo(bool canUndo, bool canRedo) = 0;
 };
 
 } // namespace listora

@@ -3,6 +3,7 @@
 #include "DiskState.h"
 #include "DocumentState.h"
 #include "EntryList.h"
+#include "ListSelection.h"
 #include "Paths.h"
 #include "PlayHistory.h"
 #include "PlayMode.h"
@@ -29,6 +30,9 @@ class MediaPlayer;
 class MessageBoxes;
 struct RemovalPlan;
 enum class MsgAnswer;
+namespace test {
+struct EditorTestAccess;
+}
 
 // The platform services the editor works through; whoever makes the editor owns them.
 struct EditorServices {
@@ -42,7 +46,8 @@ struct EditorServices {
 // The open playlist document and every command that changes it: the playlist and its sorted
 // scratch list, the document fields, the file and editing commands with their undo history, and
 // handing entries to the player. It draws nothing: what changed is shown through an EditorView;
-// questions and errors go to the message boxes, file names come from the file dialog.
+// questions and errors go to the message boxes, file names come from the file dialog. It is the
+// only code that changes the playlist and the document; everyone else reads them.
 class PlaylistEditor {
 public:
     PlaylistEditor(EditorServices services, EditorView& view);
@@ -50,9 +55,12 @@ public:
     PlaylistEditor(const PlaylistEditor&) = delete;
     PlaylistEditor& operator=(const PlaylistEditor&) = delete;
 
-    EntryList lstPlayList;
-    EntryList lstSorted{EntryList::Order::Sorted};
-    DocumentState doc;
+    const EntryList& PlayList() const { return lstPlayList; }
+    const DocumentState& Document() const { return doc; }
+    // What the list's views change as the user clicks: the selection and the caret.
+    ListSelection Selection() { return ListSelection(lstPlayList); }
+    // The folder the dialogs and the search start in, as the settings restore it.
+    void SetDefaultDir(const std::string& folder) { doc.strDefaultDir = folder; }
 
     // Start-up: the document becomes new and empty, then the command-line text, if any, opens.
     void Start(const std::string& commandLine);
@@ -69,10 +77,18 @@ public:
     bool ReadFile();
     bool WriteFile();
 
-    // Editing commands.
+    // Editing commands. Every way entries come in ends in AddEntries: it appends the paths as
+    // one step of the history. Names that cannot be entries are refused and a full list stops
+    // the rest; what entered stays (the last of it playing, if asked) and the failure is thrown
+    // after that.
+    enum class AfterAdding { Nothing, PlayLast };
+    void AddEntries(const std::vector<std::string>& paths, AfterAdding after);
+    // Add: the files chosen in the dialog come in and the last one plays.
     void AddFile();
-    void AddToList(const std::string& strSongFileNames);
-    // Files dropped on the list from outside.
+    // The dialog's answer (a path, or a folder and names after NULs): its folder becomes the
+    // default folder and its files are added.
+    void AddToList(const std::string& strSongFileNames, AfterAdding after);
+    // Files dropped on the list from outside: added, and the last one plays.
     void AddDropped(const std::vector<std::string>& paths);
     void RemoveSelected();
     void ClearList();
@@ -91,13 +107,13 @@ public:
     int RemoveMissingFiles();
     // Moves the selected entries to stand before the entry at `row`, as a drag inside the list.
     void MoveSelectedTo(int row);
-    // The entries appended while the returned object is held are one step of the history.
-    std::shared_ptr<void> HoldAppend();
 
-    // The undo history of the list's changes; a new document starts a new one.
+    // The undo history of the list's changes; a new document starts a new one. The view hears
+    // when undo or redo can act.
     void UndoChange();
     void RedoChange();
-    EditHistory& History() { return *history_; }
+    bool CanUndo() const;
+    bool CanRedo() const;
 
     // The tags read so far; the entries whose tags are still wanted (each file once, with the
     // stamp it was read at); taking a reader's answers returns true when any tags changed.
@@ -113,15 +129,17 @@ public:
     void PlayCaretEntry();
     void PlayEntryAt(int index);
     // The playing file ended: what plays next follows the play mode.
-    void PlayAfterEnd(const PlayModeMarks& marks);
+    void PlayAfterEnd();
     // The entry playing: intPlayIndex while the player holds its file and could play it; -1
     // for none.
     int PlayingRow() const;
     // The player could not play its file: it is no longer shown as playing, and a box says why.
     void ReportPlayError();
 
-    // The play mode, which decides what plays after the end of a file and on Next and Previous.
-    PlayModeState& PlayMode() { return playMode_; }
+    // The play mode, which decides what plays after the end of a file and on Next and Previous;
+    // its Changed signal tells who shows it.
+    const PlayModeState& PlayMode() const { return playMode_; }
+    void SetPlayMode(const PlayModeMarks& marks) { playMode_.Set(marks); }
     // Transport: what the player area's controls do, and Next and Previous by the play mode.
     void PlayPause();
     void Play();
@@ -139,6 +157,8 @@ public:
     void ShowErrorBox(const RuntimeError& error);
 
 private:
+    friend struct test::EditorTestAccess; // tests set a document up without its commands
+
     void SetFileNameText(const std::string& text);
     bool MoveRecorded(const std::function<std::vector<int>()>& move, bool upward);
     void RevealAddedSince(int first);
@@ -167,6 +187,9 @@ private:
     PathStyle pathStyle_;
     std::function<uint64_t()> clock_;
     EditorView& view_;
+    EntryList lstPlayList;
+    EntryList lstSorted{EntryList::Order::Sorted};
+    DocumentState doc;
     RandomSource random_;
     std::unique_ptr<EditHistory> history_;
     PlayModeState playMode_;

@@ -41,7 +41,8 @@ QString TooLongNote(int count, const std::string& first) {
 PlaylistEditor::PlaylistEditor(EditorServices services, EditorView& view)
     : player_(services.player), boxes_(services.boxes), dialog_(services.dialog),
       pathStyle_(services.pathStyle), clock_(std::move(services.clock)), view_(view),
-      history_(std::make_unique<EditHistory>(lstPlayList, doc)) {}
+      history_(std::make_unique<EditHistory>(
+          lstPlayList, doc, [this] { view_.ShowUndoRedo(CanUndo(), CanRedo()); })) {}
 
 PlaylistEditor::~PlaylistEditor() = default;
 

@@ -1,5 +1,5 @@
-// The editing commands: Add, the drop on the list, Remove, Clear, Up, Down, the two sorts,
-// Randomize and the drag inside the list.
+// The editing commands: Add, the drop on the list and the search's add, Remove, Clear, Up,
+// Down, the two sorts, Randomize and the drag inside the list.
 #include "PlaylistEditor.h"
 
 #include "AddDialogFilter.h"
@@ -30,17 +30,7 @@ void PlaylistEditor::AddFile() {
         dialog_.FileName.clear();
         dialog_.InitDir = doc.strDefaultDir;
         dialog_.ShowOpen();
-        EditHistory::Before before = history_->Note();
-        const int first = lstPlayList.ListCount();
-        doc.boolChanged = true;
-        AddToList(dialog_.FileName);
-        doc.boolChanged = true;
-        doc.boolEmpty = false;
-        doc.intPlayIndex = lstPlayList.NewIndex();
-        PlayFile(doc.intPlayIndex);
-        RevealAddedSince(first);
-        history_->RecordAppend(std::move(before));
-        view_.CheckMissingFiles();
+        AddToList(dialog_.FileName, AfterAdding::PlayLast);
     } catch (...) {
         const RuntimeError error = CaughtError();
         if (error.Number() != ErrorNumber::Cancel) {
@@ -49,51 +39,49 @@ void PlaylistEditor::AddFile() {
     }
 }
 
-void PlaylistEditor::AddToList(const std::string& strSongFileNames) {
+void PlaylistEditor::AddToList(const std::string& strSongFileNames, AfterAdding after) {
     try {
-        const std::shared_ptr<void> hold = view_.HoldRefresh();
-        RefusedNames refused;
+        std::vector<std::string> paths;
         const size_t firstNul = strSongFileNames.find('\0');
         if (firstNul == std::string::npos) {
             doc.strDefaultDir = FolderOf(strSongFileNames, pathStyle_);
-            if (refused.Admit(strSongFileNames)) {
-                lstPlayList.AddItem(strSongFileNames);
+            paths.push_back(strSongFileNames);
+        } else {
+            // Several files: the folder, then each name after a NUL. A root folder already ends
+            // in its separator.
+            const char separator = Separator(pathStyle_);
+            std::string folder = strSongFileNames.substr(0, firstNul);
+            if (folder.empty() || folder.back() != separator) {
+                folder += separator;
             }
-            refused.ThrowIfAny();
-            return;
-        }
-        // Several files: the folder, then each name after a NUL. A root folder already ends in
-        // its separator.
-        const char separator = Separator(pathStyle_);
-        std::string folder = strSongFileNames.substr(0, firstNul);
-        if (folder.empty() || folder.back() != separator) {
-            folder += separator;
-        }
-        doc.strDefaultDir = folder;
-        size_t start = firstNul + 1;
-        while (true) {
-            const size_t end = strSongFileNames.find('\0', start);
-            std::string path = folder + strSongFileNames.substr(start, end - start);
-            if (refused.Admit(path)) {
-                lstPlayList.AddItem(std::move(path));
+            doc.strDefaultDir = folder;
+            size_t start = firstNul + 1;
+            while (true) {
+                const size_t end = strSongFileNames.find('\0', start);
+                paths.push_back(folder + strSongFileNames.substr(start, end - start));
+                if (end == std::string::npos) {
+                    break;
+                }
+                start = end + 1;
             }
-            if (end == std::string::npos) {
-                break;
-            }
-            start = end + 1;
         }
-        refused.ThrowIfAny();
+        AddEntries(paths, after);
     } catch (...) {
         ShowErrorBox(CaughtError());
     }
 }
 
 void PlaylistEditor::AddDropped(const std::vector<std::string>& paths) {
+    try {
+        AddEntries(paths, AfterAdding::PlayLast);
+    } catch (...) {
+        ShowErrorBox(CaughtError());
+    }
+}
+
+void PlaylistEditor::AddEntries(const std::vector<std::string>& paths, AfterAdding after) {
+    const int countBefore = lstPlayList.ListCount();
     EditHistory::Before before = history_->Note();
-    const int first = lstPlayList.ListCount();
-    // Whatever entered the list stays, plays and marks the document changed, also when a name
-    // was refused or the list filled up; the failure is shown after that.
-    bool added = false;
     std::optional<RuntimeError> failure;
     try {
         const std::shared_ptr<void> hold = view_.HoldRefresh();
@@ -101,25 +89,28 @@ void PlaylistEditor::AddDropped(const std::vector<std::string>& paths) {
         for (const std::string& path : paths) {
             if (refused.Admit(path)) {
                 lstPlayList.AddItem(path);
-                added = true;
             }
         }
         refused.ThrowIfAny();
     } catch (...) {
         failure = CaughtError();
     }
+    const bool added = lstPlayList.ListCount() > countBefore;
+    if (added && after == AfterAdding::PlayLast) {
+        doc.intPlayIndex = lstPlayList.NewIndex();
+        PlayFile(doc.intPlayIndex);
+    }
+    RevealAddedSince(countBefore);
+    // Recorded once the play has marked its entry, so that a redo brings that selection back.
+    history_->RecordAppend(std::move(before));
     if (added) {
-        int16_t last = lstPlayList.NewIndex();
-        PlayFile(last);
-        RevealAddedSince(first);
-        doc.boolChanged = true;
+        doc.boolOpenFile = true;
         doc.boolEmpty = false;
+        view_.CheckMissingFiles();
     }
     if (failure) {
-        ShowErrorBox(*failure);
+        throw *failure;
     }
-    history_->RecordAppend(std::move(before));
-    view_.CheckMissingFiles();
 }
 
 void PlaylistEditor::RemoveSelected() {
@@ -163,7 +154,6 @@ void PlaylistEditor::ClearList() {
         EditHistory::Before before = history_->NoteRemoving(true);
         Entries removed = lstPlayList.TakeAll();
         player_.SetFileName("");
-        doc.boolChanged = true;
         doc.boolEmpty = true;
         history_->RecordRemoval(std::move(before), std::move(removed));
     } catch (...) {
@@ -218,14 +208,11 @@ void PlaylistEditor::MoveSelectedDown() {
         [this] { return MoveSelected(lstPlayList, MoveDirection::Down, doc.intPlayIndex); }, false);
 }
 
-// The sorts and the shuffle: the document changes unless nothing was ever put in, the whole
-// list is rebuilt in its new order, and its first entry plays.
+// The sorts and the shuffle: the whole list is rebuilt in its new order, and its first entry
+// plays.
 void PlaylistEditor::ReorderAndPlayFirst(const std::function<std::vector<int>()>& reorder) {
     try {
         EditHistory::Before before = history_->Note();
-        if (!doc.boolEmpty) {
-            doc.boolChanged = true;
-        }
         const std::shared_ptr<void> hold = view_.HoldRefresh();
         const std::vector<int> order = reorder();
         int16_t first = 0;
@@ -251,30 +238,8 @@ void PlaylistEditor::RandomizeSongs() {
 }
 
 void PlaylistEditor::MoveSelectedTo(int row) {
-    if (MoveRecorded(
-            [this, row] { return listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex); },
-            true)) {
-        doc.boolChanged = true;
-    }
-}
-
-std::shared_ptr<void> PlaylistEditor::HoldAppend() {
-    struct Hold {
-        explicit Hold(PlaylistEditor& e)
-            : editor(e), refresh(e.view_.HoldRefresh()), before(e.history_->Note()) {}
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-        ~Hold() {
-            editor.RevealAddedSince(first);
-            editor.history_->RecordAppend(std::move(before));
-            editor.view_.CheckMissingFiles();
-        }
-        PlaylistEditor& editor;
-        std::shared_ptr<void> refresh;
-        EditHistory::Before before;
-        int first = editor.lstPlayList.ListCount();
-    };
-    return std::make_shared<Hold>(*this);
+    MoveRecorded(
+        [this, row] { return listora::MoveSelectedTo(lstPlayList, row, doc.intPlayIndex); }, true);
 }
 
 } // namespace listora

@@ -37,7 +37,6 @@ void PlaylistEditor::ReorderKeepingPlay(const std::vector<int>& order) {
     EditHistory::Before before = history_->Note();
     const std::shared_ptr<void> hold = view_.HoldRefresh();
     ApplyOrder(lstPlayList, order, doc.intPlayIndex);
-    doc.boolChanged = true;
     history_->RecordReorder(std::move(before), order);
 }
 
@@ -64,7 +63,6 @@ int PlaylistEditor::RemoveMarked(std::vector<bool> marks) {
     }
     const std::shared_ptr<void> hold = view_.HoldRefresh();
     RemoveAsPlanned(PlanRemoval(std::move(marks), PlayingRow()));
-    doc.boolChanged = true;
     return count;
 }
 

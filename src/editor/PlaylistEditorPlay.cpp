@@ -18,6 +18,14 @@ void PlaylistEditor::RedoChange() {
     ApplyHistory(&EditHistory::Redo);
 }
 
+bool PlaylistEditor::CanUndo() const {
+    return history_->CanUndo();
+}
+
+bool PlaylistEditor::CanRedo() const {
+    return history_->CanRedo();
+}
+
 void PlaylistEditor::ApplyHistory(bool (EditHistory::*step)()) {
     try {
         const bool playing = PlayingRow() >= 0;
@@ -80,10 +88,10 @@ void PlaylistEditor::PlayEntryAt(int index) {
     PlayFile(played);
 }
 
-void PlaylistEditor::PlayAfterEnd(const PlayModeMarks& marks) {
+void PlaylistEditor::PlayAfterEnd() {
     try {
-        const EndOfStreamStep step =
-            NextOnEndOfStream(marks, lstPlayList.ListCount(), doc.intPlayIndex, random_, clock_());
+        const EndOfStreamStep step = NextOnEndOfStream(playMode_.Marks(), lstPlayList.ListCount(),
+                                                       doc.intPlayIndex, random_, clock_());
         switch (step.kind) {
         case EndOfStreamStep::Kind::Nothing:
             break;

@@ -48,8 +48,23 @@ std::vector<bool> SelectedMarks(const EntryList& list) {
 
 } // namespace
 
-EditHistory::EditHistory(EntryList& list, DocumentState& doc) : list_(list), doc_(doc) {
+EditHistory::EditHistory(EntryList& list, DocumentState& doc,
+                         std::function<void()> abilitiesChanged)
+    : list_(list), doc_(doc) {
     stack_.setUndoLimit(kStepLimit);
+    if (abilitiesChanged) {
+        abilities_ = {
+            QObject::connect(&stack_, &QUndoStack::canUndoChanged, abilitiesChanged),
+            QObject::connect(&stack_, &QUndoStack::canRedoChanged, abilitiesChanged),
+        };
+    }
+}
+
+EditHistory::~EditHistory() {
+    // The stack clears itself when it goes, and whoever listens may be gone already.
+    for (const QMetaObject::Connection& connection : abilities_) {
+        QObject::disconnect(connection);
+    }
 }
 
 EditHistory::Before EditHistory::Note() const {
@@ -116,19 +131,31 @@ void EditHistory::Push(Before before, bool emptyAfter,
                        const std::function<std::unique_ptr<ListStep>()>& makeStep) {
     try {
         if (!before.noted) {
-            stack_.clear(); // a change the history does not know of: its steps no longer fit
+            Lose(); // a change the history does not know of: its steps no longer fit
             return;
         }
         std::unique_ptr<ListStep> step = makeStep();
-        if (!step) {
-            return; // nothing changed
+        if (step) {
+            Marks from{std::move(before.selected), before.empty};
+            Marks to{SelectedMarks(list_), emptyAfter};
+            stack_.push(
+                new Command(*this, std::move(step), std::move(from), std::move(to))); // owned
         }
-        Marks from{std::move(before.selected), before.empty};
-        Marks to{SelectedMarks(list_), emptyAfter};
-        stack_.push(new Command(*this, std::move(step), std::move(from), std::move(to))); // owned
+        ShowClean();
     } catch (const std::bad_alloc&) {
-        stack_.clear();
+        Lose();
     }
+}
+
+void EditHistory::Lose() {
+    stack_.clear();
+    // Nothing leads back to the state last opened or saved any more.
+    stack_.resetClean();
+    ShowClean();
+}
+
+void EditHistory::ShowClean() {
+    doc_.boolChanged = !stack_.isClean();
 }
 
 void EditHistory::Apply(ListStep& step, bool redo, const Marks& from, const Marks& to) {
@@ -172,19 +199,21 @@ bool EditHistory::Finish() {
     if (broken_) {
         // Something changed the list behind the history's back: its steps no longer fit.
         broken_ = false;
-        stack_.clear();
+        Lose();
         return false;
     }
-    doc_.boolChanged = !stack_.isClean();
+    ShowClean();
     return takenOut_;
 }
 
 void EditHistory::Reset() {
     stack_.clear();
+    ShowClean();
 }
 
 void EditHistory::MarkClean() {
     stack_.setClean();
+    ShowClean();
 }
 
 size_t EditHistory::Bytes() const {

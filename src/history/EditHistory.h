@@ -15,8 +15,13 @@ namespace listora {
 // The undo history of the playlist. The editing commands run as they always did; around each one
 // the history notes beforehand what it cannot tell afterwards, then records what the command
 // changed as one step. Undo and Redo restore the entries, their order and selection and the
-// document's empty flag, carry intPlayIndex along with its entry, and set the changed flag from
-// the clean point: the state last opened or saved.
+// document's empty flag, and carry intPlayIndex along with its entry.
+//
+// The history owns the document's changed flag: it is set exactly when the list stands away from
+// the clean point, the state last opened or saved. A command that changes nothing records no
+// step and so leaves the flag as it was; an undo back to the clean point clears it. When the
+// history has to be dropped (memory ran out, or the list changed behind its back) the clean point
+// can no longer be reached, and the document stays changed until it is saved.
 class EditHistory {
 public:
     // At most this many steps are kept; older ones are dropped.
@@ -29,7 +34,10 @@ public:
         bool noted = true;             // false when memory ran out: the change cannot be recorded
     };
 
-    EditHistory(EntryList& list, DocumentState& doc);
+    // `abilitiesChanged` is called whenever CanUndo or CanRedo may answer differently.
+    EditHistory(EntryList& list, DocumentState& doc,
+                std::function<void()> abilitiesChanged = nullptr);
+    ~EditHistory();
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
@@ -57,10 +65,11 @@ public:
 
     // A new document: nothing to undo, and the current state is the clean point.
     void Reset();
-    // The document was saved as it stands.
+    // The document was saved as it stands: this is the clean point now.
     void MarkClean();
 
-    QUndoStack& Stack() { return stack_; }
+    // How many steps are kept.
+    int Steps() const { return stack_.count(); }
     // The memory the steps hold.
     size_t Bytes() const;
 
@@ -78,10 +87,14 @@ private:
               const std::function<std::unique_ptr<ListStep>()>& makeStep);
     void Apply(ListStep& step, bool redo, const Marks& from, const Marks& to);
     bool Finish();
+    // Drops every step; the document counts as changed.
+    void Lose();
+    void ShowClean();
 
     EntryList& list_;
     DocumentState& doc_;
     QUndoStack stack_;
+    std::vector<QMetaObject::Connection> abilities_;
     bool takenOut_ = false;
     bool broken_ = false; // the list no longer matches the history
 };

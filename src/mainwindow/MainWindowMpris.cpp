@@ -23,9 +23,9 @@ MprisTrack MainWindowMpris::Track() const {
     if (track.number < 0) {
         return track;
     }
-    const std::string& entry = editor.lstPlayList.List(track.number);
+    const std::string& entry = editor.PlayList().List(track.number);
     const EntryDetails details =
-        DetailsOf(entry, editor.lstPlayList.Info(track.number), editor.Tags().Find(entry), style_);
+        DetailsOf(entry, editor.PlayList().Info(track.number), editor.Tags().Find(entry), style_);
     track.url = IsUrl(entry)
                     ? entry
                     : QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(entry)))
@@ -133,7 +133,7 @@ void MainWindowMpris::SeekTo(int64_t milliseconds) {
 }
 
 void MainWindowMpris::SetMode(const PlayModeMarks& mode) {
-    window_.Editor().PlayMode().Set(mode);
+    window_.Editor().SetPlayMode(mode);
 }
 
 void MainWindowMpris::SetVolume(double level) {

@@ -18,15 +18,15 @@ const QList<int> kDetailRoles{Qt::DisplayRole, Qt::ToolTipRole};
 
 } // namespace
 
-PlaylistModel::PlaylistModel(EntryList& list, const TagStore& tags, PathStyle style,
+PlaylistModel::PlaylistModel(ListSelection selection, const TagStore& tags, PathStyle style,
                              QObject* parent)
-    : QAbstractTableModel(parent), list_(list), tags_(tags), style_(style),
-      shown_(list.ListCount()) {
-    list_.SetObserver(this);
+    : QAbstractTableModel(parent), list_(selection.List()), marks_(selection), tags_(tags),
+      style_(style), shown_(list_.ListCount()) {
+    marks_.SetObserver(this);
 }
 
 PlaylistModel::~PlaylistModel() {
-    list_.SetObserver(nullptr);
+    marks_.SetObserver(nullptr);
 }
 
 int PlaylistModel::rowCount(const QModelIndex& parent) const {
@@ -231,7 +231,7 @@ void PlaylistModel::DeselectHidden() {
     const std::vector<bool> selected = list_.SelectedMarks();
     for (int i = 0; i < static_cast<int>(selected.size()); ++i) {
         if (selected[i] && RowOf(i) < 0) {
-            list_.Selected(i, false);
+            marks_.Selected(i, false);
         }
     }
 }
@@ -442,7 +442,7 @@ void PlaylistModel::OnViewSelectionChanged(const QItemSelection& selected,
         for (const QItemSelectionRange& range : *ranges) {
             for (int row = range.top(); row <= range.bottom(); ++row) {
                 if (const int entry = EntryAt(row); entry >= 0) {
-                    list_.Selected(entry, on);
+                    marks_.Selected(entry, on);
                 }
             }
         }
@@ -454,7 +454,7 @@ void PlaylistModel::OnViewSelectionChanged(const QItemSelection& selected,
 void PlaylistModel::OnViewCurrentChanged(const QModelIndex& current) {
     if (!syncing_ && current.isValid()) {
         if (const int entry = EntryAt(current.row()); entry >= 0) {
-            list_.MoveCaret(entry);
+            marks_.MoveCaret(entry);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "EntryFilter.h"
 #include "EntryList.h"
+#include "ListSelection.h"
 #include "Paths.h"
 
 #include <QAbstractTableModel>
@@ -39,7 +40,7 @@ class PlaylistModel final : public QAbstractTableModel, private EntryListObserve
     Q_OBJECT
 
 public:
-    PlaylistModel(EntryList& list, const TagStore& tags, PathStyle style,
+    PlaylistModel(ListSelection selection, const TagStore& tags, PathStyle style,
                   QObject* parent = nullptr);
     ~PlaylistModel() override;
 
@@ -125,7 +126,8 @@ private:
     void OnViewSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnViewCurrentChanged(const QModelIndex& current);
 
-    EntryList& list_;
+    const EntryList& list_;
+    ListSelection marks_; // the selection and caret the user's clicks change
     const TagStore& tags_;
     PathStyle style_;
     QItemSelectionModel* selection_ = nullptr;

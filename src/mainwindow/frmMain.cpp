@@ -93,12 +93,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     connect(txtFileName, &FileNameBox::FilesDropped, this, &frmMain::OnFileNameBoxDrop);
     ConnectPlaylistView(lstPlayListView->Signals());
     ConnectPlaylistView(lstDetailsView->Signals());
-    for (const auto& [index, enable] : {std::pair{EditItem::Undo, &QUndoStack::canUndoChanged},
-                                        std::pair{EditItem::Redo, &QUndoStack::canRedoChanged}}) {
-        mnuEditComponents[index]->setEnabled(false);
-        connect(&editor_->History().Stack(), enable, mnuEditComponents[index],
-                &QAction::setEnabled);
-    }
+    ShowUndoRedo(false, false);
     missingFiles_ = new MissingFileCheck(pathStyle_, this);
     connect(missingFiles_, &MissingFileCheck::Checked, this,
             [this](const std::shared_ptr<const PathSet>& missing) {
@@ -275,7 +270,7 @@ void frmMain::BuildControls() {
     lstDetailsView = new PlaylistDetailsView(central);
     lstDetailsView->setToolTip(QStringLiteral("Files Inside PlayList"));
     lstDetailsView->hide();
-    playlistModel_ = new PlaylistModel(editor_->lstPlayList, editor_->Tags(), pathStyle_, this);
+    playlistModel_ = new PlaylistModel(editor_->Selection(), editor_->Tags(), pathStyle_, this);
     lstPlayListView->setModel(playlistModel_);
     lstDetailsView->setModel(playlistModel_);
     // The two views show one selection and one current entry.
@@ -410,11 +405,11 @@ void frmMain::ShowErrorBox(const RuntimeError& error) {
 }
 
 void frmMain::OnEndOfStream() {
-    editor_->PlayAfterEnd(editor_->PlayMode().Marks());
+    editor_->PlayAfterEnd();
 }
 
 void frmMain::ShowPopUp(const QPoint& globalPosition) {
-    const bool selected = editor_->lstPlayList.SelCount() > 0;
+    const bool selected = editor_->PlayList().SelCount() > 0;
     for (int index : {PopUpItem::MoveUp, PopUpItem::MoveDown, PopUpItem::Remove}) {
         mnuPopUpComponents[index]->setEnabled(selected);
     }

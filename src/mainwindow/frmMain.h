@@ -172,11 +172,14 @@ public:
 
     // What the child windows reach.
     QWidget* MainWindow() override { return this; }
-    EntryList& PlayList() override { return editor_->lstPlayList; }
-    DocumentState& Document() override { return editor_->doc; }
-    bool ViewItemChecked(int16_t index) const override;
-    std::shared_ptr<void> HoldPlayListRefresh() override { return editor_->HoldAppend(); }
-    int16_t PlayIndex() const { return editor_->doc.intPlayIndex; }
+    bool AlwaysOnTopChecked() const override { return ViewItemChecked(View_OnTop); }
+    std::string DefaultDir() const override { return doc().strDefaultDir; }
+    void AddEntries(const std::vector<std::string>& paths) override {
+        editor_->AddEntries(paths, PlaylistEditor::AfterAdding::Nothing);
+    }
+    bool ViewItemChecked(int16_t index) const;
+    int16_t PlayIndex() const { return doc().intPlayIndex; }
+    int16_t View_OnTop = ViewItem::AlwaysOnTop;
 
 signals:
     // What the transport can do, the playing entry, the player's state or the play mode
@@ -220,7 +223,7 @@ private:
     void RequestTags();
     void ConnectPlaylistView(PlaylistViewSignals* view);
     void RemoveWithReport(int (PlaylistEditor::*clean)(), const char* one, const char* many);
-    DocumentState& doc() { return editor_->doc; }
+    const DocumentState& doc() const { return editor_->Document(); }
 
     // What the editor asks of the window.
     std::shared_ptr<void> HoldRefresh() override;
@@ -229,6 +232,7 @@ private:
     void Reveal(int row) override;
     void RevealRange(int from, int to) override;
     void PlayingMayHaveChanged() override;
+    void ShowUndoRedo(bool canUndo, bool canRedo) override;
 
     std::unique_ptr<MediaPlayer> player_;
     std::unique_ptr<MessageBoxes> boxes_;

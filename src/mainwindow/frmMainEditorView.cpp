@@ -37,9 +37,14 @@ void frmMain::PlayingMayHaveChanged() {
     playlistModel_->PlayingMayHaveChanged();
 }
 
+void frmMain::ShowUndoRedo(bool canUndo, bool canRedo) {
+    mnuEditComponents[EditItem::Undo]->setEnabled(canUndo);
+    mnuEditComponents[EditItem::Redo]->setEnabled(canRedo);
+}
+
 void frmMain::CheckMissingFiles() {
     try {
-        const EntryList& list = editor_->lstPlayList;
+        const EntryList& list = editor_->PlayList();
         std::vector<std::string> entries;
         entries.reserve(list.ListCount());
         for (int i = 0; i < list.ListCount(); ++i) {

@@ -14,15 +14,15 @@
 namespace listora {
 
 void frmMain::LoopSongs() {
-    editor_->PlayMode().Set(kLoopMode);
+    editor_->SetPlayMode(kLoopMode);
 }
 
 void frmMain::ShuffleSongs() {
-    editor_->PlayMode().Set(kShuffleMode);
+    editor_->SetPlayMode(kShuffleMode);
 }
 
 void frmMain::SingleSongs() {
-    editor_->PlayMode().Set(kSingleMode);
+    editor_->SetPlayMode(kSingleMode);
 }
 
 void frmMain::mnuFileComponents_Click(int index) {
@@ -50,22 +50,18 @@ void frmMain::mnuFileComponents_Click(int index) {
 void frmMain::mnuEditComponents_Click(int index) {
     // Commands act on the entries the user sees selected: none the filter hides.
     playlistModel_->DeselectHidden();
-    // Up, Down and Remove mark the document changed whatever they did.
     switch (index) {
     case EditItem::Up:
         editor_->MoveSelectedUp();
-        doc().boolChanged = true;
         break;
     case EditItem::Down:
         editor_->MoveSelectedDown();
-        doc().boolChanged = true;
         break;
     case EditItem::Add:
         editor_->AddFile();
         break;
     case EditItem::Remove:
         editor_->RemoveSelected();
-        doc().boolChanged = true;
         break;
     case EditItem::Search:
         DoSearch();

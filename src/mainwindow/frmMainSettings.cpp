@@ -149,16 +149,15 @@ std::optional<RuntimeError> frmMain::RestoreSettings() {
             value = DefaultFolder(pathStyle_);
         }
         if (doc().strDefaultDir.empty()) {
-            doc().strDefaultDir = value;
+            editor_->SetDefaultDir(value);
         }
         settingsWriteBack_.Read("DefaultPath");
 
         // The stored mode puts its mark beside the marks there are, as a check mark would.
-        PlayModeState& playMode = editor_->PlayMode();
-        const auto markMode = [&playMode](bool PlayModeMarks::*mode) {
-            PlayModeMarks marks = playMode.Marks();
+        const auto markMode = [this](bool PlayModeMarks::*mode) {
+            PlayModeMarks marks = editor_->PlayMode().Marks();
             marks.*mode = true;
-            playMode.Set(marks);
+            editor_->SetPlayMode(marks);
         };
         value = store.Get("LoopMode", kNotFound);
         if (value == kNotFound) {
@@ -223,13 +222,14 @@ SettingValues frmMain::CurrentSettings() const {
         values["Width"] = FormatStoredNumber(static_cast<float>(WindowWidthTwips()));
         values["Height"] = FormatStoredNumber(static_cast<float>(WindowHeightTwips()));
     }
-    values["DefaultPath"] = editor_->doc.strDefaultDir;
+    values["DefaultPath"] = doc().strDefaultDir;
     values["Visible"] = PlayerViewChecked() ? "True" : "False";
-    if (mnuSongsComponents[SongsItem::Loop]->isChecked()) {
+    const PlayModeMarks& mode = editor_->PlayMode().Marks();
+    if (mode.loop) {
         values["LoopMode"] = "0";
-    } else if (mnuSongsComponents[SongsItem::Shuffle]->isChecked()) {
+    } else if (mode.shuffle) {
         values["LoopMode"] = "10";
-    } else if (mnuSongsComponents[SongsItem::Single]->isChecked()) {
+    } else if (mode.single) {
         values["LoopMode"] = "20";
     }
     values["AlwaysOnTop"] =

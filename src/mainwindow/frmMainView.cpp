@@ -196,7 +196,7 @@ void frmMain::TakeTags(const std::vector<TagResult>& results) {
 }
 
 void frmMain::UpdateStatusLine() {
-    const EntryList& list = editor_->lstPlayList;
+    const EntryList& list = editor_->PlayList();
     const TagStore& tags = editor_->Tags();
     const LengthTotal selected = list.SelCount() > 1 ? TotalLength(list, tags, pathStyle_, true)
                                                      : LengthTotal{list.SelCount(), 0, false};
@@ -204,7 +204,7 @@ void frmMain::UpdateStatusLine() {
 }
 
 void frmMain::ToggleAlwaysOnTop() {
-    doc().View_OnTop = ViewItem::AlwaysOnTop;
+    View_OnTop = ViewItem::AlwaysOnTop;
     QAction* item = mnuViewComponents[ViewItem::AlwaysOnTop];
     const bool onTop = !item->isChecked();
     item->setChecked(onTop);

@@ -7,15 +7,14 @@
 
 namespace listora {
 
-// The main window's document fields with their values at creation.
+// The document fields with their values at creation.
 struct DocumentState {
-    // Public: the search and About windows read or write these directly.
+    // Public: the window and the search read these; only the editor writes them.
     bool boolOpenFile = false;
     bool boolChanged = false;
     bool boolNew = true;
     bool boolEmpty = true;
     std::string strDefaultDir;
-    int16_t View_OnTop = 10; // index of "&Always On Top" in the View menu
 
     // Private to the main window's procedures.
     std::string strCurrentFile;

@@ -1,13 +1,12 @@
 #include "MainWindowLink.h"
 
-#include "DocumentState.h"
 #include "TopMost.h"
 
 namespace listora {
 
 void TopMostHandOver::AdjustOnTop(bool boolOpening, MainWindowLink& main, QWidget* child) {
     if (boolOpening) {
-        boolOnTopTaken_ = main.ViewItemChecked(main.Document().View_OnTop);
+        boolOnTopTaken_ = main.AlwaysOnTopChecked();
         if (boolOnTopTaken_) {
             SetTopMost(main.MainWindow(), false);
             SetTopMost(child, true);

@@ -1,27 +1,25 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
+#include <string>
+#include <vector>
 
 class QWidget;
 
 namespace listora {
 
-class EntryList;
-struct DocumentState;
-
-// What the search and About windows reach in the main window: its window, the playlist, the
-// public document fields and the check marks of its View menu.
+// What a child window (the search, About) reaches in the main window: its window, its "Always
+// On Top" check mark for the stacking hand-over, the default folder, and the one way to put
+// entries in the playlist. The playlist and the document stay with the main window's editor.
 class MainWindowLink {
 public:
     virtual ~MainWindowLink() = default;
     virtual QWidget* MainWindow() = 0;
-    virtual EntryList& PlayList() = 0;
-    virtual DocumentState& Document() = 0;
-    virtual bool ViewItemChecked(int16_t index) const = 0;
-    // Holds the playlist's view refresh back until the returned object is released, so that
-    // adding many entries refreshes the view once.
-    virtual std::shared_ptr<void> HoldPlayListRefresh() { return nullptr; }
+    virtual bool AlwaysOnTopChecked() const = 0;
+    // The folder the file dialogs and the search start in.
+    virtual std::string DefaultDir() const = 0;
+    // Appends the paths to the playlist as one undoable step. What entered stays when a name
+    // is refused or the list fills up; that failure is thrown afterwards.
+    virtual void AddEntries(const std::vector<std::string>& paths) = 0;
 };
 
 // The hand-over of the topmost state: a child window that opens while the main window's

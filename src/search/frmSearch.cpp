@@ -1,6 +1,5 @@
 #include "frmSearch.h"
 
-#include "DocumentState.h"
 #include "DriveList.h"
 #include "FolderList.h"
 #include "ResultList.h"
@@ -173,8 +172,7 @@ void frmSearch::SetDesignState() {
 
 void frmSearch::Form_Load() {
     try {
-        const DocumentState& doc = main_.Document();
-        dirDirectory->SetPath(QFile::decodeName(QByteArray::fromStdString(doc.strDefaultDir)));
+        dirDirectory->SetPath(QFile::decodeName(QByteArray::fromStdString(main_.DefaultDir())));
         drvDrives->Follow(dirDirectory->Path());
         txtDirectory->setText(dirDirectory->Path());
         chkSubFolder->setChecked(true);

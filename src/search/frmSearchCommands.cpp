@@ -1,8 +1,6 @@
 #include "frmSearch.h"
 
-#include "DocumentState.h"
 #include "EntryList.h"
-#include "LineBreaks.h"
 #include "ResultList.h"
 #include "RuntimeError.h"
 #include "Wildcard.h"
@@ -13,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-
-#include <optional>
 
 namespace listora {
 
@@ -137,39 +133,20 @@ void frmSearch::cmdAddSelected_Click() {
 }
 
 void frmSearch::AddResults(bool selectedOnly) {
-    bool added = false;
-    std::optional<RuntimeError> failure;
     try {
-        const auto hold = main_.HoldPlayListRefresh();
-        RefusedNames refused;
-        const auto add = [&](int row) {
-            if (refused.Admit(lstResult->PathAt(row))) {
-                main_.PlayList().AddItem(lstResult->PathAt(row));
-                added = true;
-            }
-        };
+        std::vector<std::string> paths;
         if (selectedOnly) {
             for (const int row : lstResult->SelectedRows()) {
-                add(row);
+                paths.push_back(lstResult->PathAt(row));
             }
         } else {
             for (int row = 0; row < lstResult->Count(); ++row) {
-                add(row);
+                paths.push_back(lstResult->PathAt(row));
             }
         }
-        refused.ThrowIfAny();
+        main_.AddEntries(paths);
     } catch (...) {
-        failure = CaughtError();
-    }
-    // Entries that went in before a failure stay, and the document knows it changed.
-    if (added) {
-        DocumentState& doc = main_.Document();
-        doc.boolOpenFile = true;
-        doc.boolChanged = true;
-        doc.boolEmpty = false;
-    }
-    if (failure) {
-        ShowErrorBox(*failure);
+        ShowErrorBox(CaughtError());
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "DocumentState.h"
-#include "EntryList.h"
 #include "MainWindowLink.h"
 
 #include <QEvent>
@@ -21,11 +19,9 @@ public:
     }
 
     QWidget* MainWindow() override { return this; }
-    EntryList& PlayList() override { return list; }
-    DocumentState& Document() override { return doc; }
-    bool ViewItemChecked(int16_t index) const override {
-        return index == doc.View_OnTop && alwaysOnTop;
-    }
+    bool AlwaysOnTopChecked() const override { return alwaysOnTop; }
+    std::string DefaultDir() const override { return {}; }
+    void AddEntries(const std::vector<std::string>&) override {}
 
     bool alwaysOnTop = false;
     int shows = 0;
@@ -37,10 +33,6 @@ protected:
         }
         return QWidget::event(e);
     }
-
-private:
-    EntryList list;
-    DocumentState doc;
 };
 
 } // namespace listora::test

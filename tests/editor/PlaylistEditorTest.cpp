@@ -1,11 +1,8 @@
 // The editor with no window: what it would show goes to a recording view.
-#include "PlaylistEditor.h"
-#include "EditHistory.h"
+#include "EditorOnFakes.h"
+#include "EditorTestAccess.h"
 #include "EntryText.h"
-#include "FakeBoxes.h"
-#include "FakeDialog.h"
-#include "FakePlayer.h"
-#include "RecordingView.h"
+#include "RuntimeError.h"
 #include "TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +23,7 @@ std::string ReadBytes(const std::string& path) {
     return out.str();
 }
 
-class PlaylistEditorTest : public ::testing::Test {
+class PlaylistEditorTest : public ::testing::Test, protected EditorOnFakes {
 protected:
     void SetUp() override {
         dir = MakeTempDir("editor").toStdString() + "/";
@@ -34,19 +31,13 @@ protected:
         std::ofstream(list, std::ios::binary) << "/music/a.mp3\n/music/b.mp3\n/music/c.mp3\n";
     }
 
-    FakePlayer player;
-    FakeBoxes boxes;
-    FakeDialog dialog;
-    RecordingView view;
-    PlaylistEditor editor{EditorServices{player, boxes, dialog, PathStyle::Posix, [] { return 1; }},
-                          view};
     std::string dir, list;
 };
 
 TEST_F(PlaylistEditorTest, OpensAPlaylistAndShowsItThroughTheView) {
     editor.Start(list);
 
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
+    EXPECT_EQ(EntriesText(editor.PlayList()), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
     EXPECT_EQ(player.FileName(), "/music/a.mp3");
     EXPECT_FALSE(player.autoStart);
     EXPECT_EQ(editor.PlayingRow(), 0);
@@ -56,46 +47,58 @@ TEST_F(PlaylistEditorTest, OpensAPlaylistAndShowsItThroughTheView) {
     EXPECT_EQ(view.missingChecks, 1);
     EXPECT_GT(view.held, 0);
     EXPECT_EQ(view.released, view.held); // no command leaves the view held back
-    EXPECT_FALSE(editor.doc.boolChanged);
-    EXPECT_FALSE(editor.History().CanUndo());
+    EXPECT_FALSE(editor.Document().boolChanged);
+    EXPECT_FALSE(editor.CanUndo());
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(PlaylistEditorTest, RemoveSaveUndoAndRedoKeepTheFileAndTheCleanPoint) {
     editor.Start(list);
-    editor.lstPlayList.Selected(0, false);
-    editor.lstPlayList.Selected(1, true);
+    editor.Selection().Selected(0, false);
+    editor.Selection().Selected(1, true);
 
     editor.RemoveSelected();
-    ASSERT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/c.mp3");
+    ASSERT_EQ(EntriesText(editor.PlayList()), "[/music/a.mp3] /music/c.mp3");
     EXPECT_EQ(player.FileName(), "/music/a.mp3"); // the playing entry stayed
-    editor.doc.boolChanged = true;                // as the Edit menu marks it
+    DocOf(editor).boolChanged = true;             // as the Edit menu marks it
     ASSERT_TRUE(editor.FileSave());
     EXPECT_EQ(ReadBytes(list), "/music/a.mp3\n/music/c.mp3\n");
 
     editor.UndoChange();
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "/music/a.mp3 [/music/b.mp3] /music/c.mp3");
-    EXPECT_TRUE(editor.doc.boolChanged); // away from what was saved
+    EXPECT_EQ(EntriesText(editor.PlayList()), "/music/a.mp3 [/music/b.mp3] /music/c.mp3");
+    EXPECT_TRUE(editor.Document().boolChanged); // away from what was saved
     editor.RedoChange();
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/c.mp3");
-    EXPECT_FALSE(editor.doc.boolChanged); // back at what was saved
+    EXPECT_EQ(EntriesText(editor.PlayList()), "[/music/a.mp3] /music/c.mp3");
+    EXPECT_FALSE(editor.Document().boolChanged); // back at what was saved
     EXPECT_EQ(view.released, view.held);
 }
 
-TEST_F(PlaylistEditorTest, EntriesAppendedUnderAHoldAreOneStepAndGetChecked) {
+// The one way entries come in: each call is one step, checked for missing files, and a refused
+// name keeps what entered, its failure coming after.
+TEST_F(PlaylistEditorTest, EntriesAddedTogetherAreOneStepAndGetChecked) {
     editor.Start("");
-    {
-        const auto hold = editor.HoldAppend();
-        editor.lstPlayList.AddItem("/found/1.mp3");
-        editor.lstPlayList.AddItem("/found/2.mp3");
-        EXPECT_EQ(view.released, view.held - 1); // the view waits for the hold
-    }
+    const int released = view.released;
+    editor.AddEntries({"/found/1.mp3", "/found/2.mp3"}, PlaylistEditor::AfterAdding::Nothing);
     EXPECT_EQ(view.released, view.held);
+    EXPECT_GT(view.released, released);
     EXPECT_EQ(view.missingChecks, 1);
+    EXPECT_EQ(player.FileName(), ""); // nothing was asked to play
+    EXPECT_TRUE(editor.Document().boolChanged);
+    EXPECT_FALSE(editor.Document().boolEmpty);
+
+    EXPECT_THROW(editor.AddEntries({"/found/3.mp3", "/two\nlines.mp3", "/found/4.mp3"},
+                                   PlaylistEditor::AfterAdding::PlayLast),
+                 RuntimeError);
+    EXPECT_EQ(EntriesText(editor.PlayList()),
+              "/found/1.mp3 /found/2.mp3 /found/3.mp3 [/found/4.mp3]");
+    EXPECT_EQ(player.FileName(), "/found/4.mp3");
 
     editor.UndoChange();
-    EXPECT_EQ(editor.lstPlayList.ListCount(), 0);
-    EXPECT_FALSE(editor.History().CanUndo());
+    EXPECT_EQ(EntriesText(editor.PlayList()), "/found/1.mp3 /found/2.mp3");
+    editor.UndoChange();
+    EXPECT_EQ(editor.PlayList().ListCount(), 0);
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_FALSE(editor.Document().boolChanged);
 }
 
 TEST_F(PlaylistEditorTest, DirectivesOfAnM3uMoveWithTheirEntryThroughEditsAndUndo) {
@@ -124,9 +127,9 @@ TEST_F(PlaylistEditorTest, APlaylistThatGaveNoEntryIsNotSavedOver) {
     const std::string original = "<asx><entry><author>nobody</author></entry></asx>\n";
     std::ofstream(asx, std::ios::binary) << original;
     editor.Start(asx);
-    EXPECT_EQ(editor.lstPlayList.ListCount(), 0);
-    EXPECT_TRUE(editor.doc.boolEmpty);
-    EXPECT_FALSE(editor.doc.boolNew);
+    EXPECT_EQ(editor.PlayList().ListCount(), 0);
+    EXPECT_TRUE(editor.Document().boolEmpty);
+    EXPECT_FALSE(editor.Document().boolNew);
     EXPECT_TRUE(editor.FileSave());
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].text, "List Is Empty\r\nCan't Save it");
@@ -143,27 +146,27 @@ TEST_F(PlaylistEditorTest, SortByAndReverseKeepThePlayingEntryAndAreOneStepEach)
     const int titlesShown = view.revealed.size();
 
     editor.SortBy(SortKey::Title);
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "/music/c.mp3 /music/b.mp3 [/music/a.mp3]");
+    EXPECT_EQ(EntriesText(editor.PlayList()), "/music/c.mp3 /music/b.mp3 [/music/a.mp3]");
     EXPECT_EQ(editor.PlayingRow(), 2);
     EXPECT_EQ(player.FileName(), "/music/a.mp3");
     EXPECT_EQ(view.revealed.size(), titlesShown); // nothing new started
-    EXPECT_TRUE(editor.doc.boolChanged);
+    EXPECT_TRUE(editor.Document().boolChanged);
 
     editor.ReverseOrder();
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
+    EXPECT_EQ(EntriesText(editor.PlayList()), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
     EXPECT_EQ(editor.PlayingRow(), 0);
 
     editor.UndoChange();
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "/music/c.mp3 /music/b.mp3 [/music/a.mp3]");
+    EXPECT_EQ(EntriesText(editor.PlayList()), "/music/c.mp3 /music/b.mp3 [/music/a.mp3]");
     EXPECT_EQ(editor.PlayingRow(), 2);
     editor.UndoChange();
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
-    EXPECT_FALSE(editor.doc.boolChanged); // back at the file as opened
-    EXPECT_FALSE(editor.History().CanUndo());
+    EXPECT_EQ(EntriesText(editor.PlayList()), "[/music/a.mp3] /music/b.mp3 /music/c.mp3");
+    EXPECT_FALSE(editor.Document().boolChanged); // back at the file as opened
+    EXPECT_FALSE(editor.CanUndo());
 
     editor.SortBy(SortKey::Path); // already in path order
-    EXPECT_FALSE(editor.doc.boolChanged);
-    EXPECT_FALSE(editor.History().CanUndo());
+    EXPECT_FALSE(editor.Document().boolChanged);
+    EXPECT_FALSE(editor.CanUndo());
 }
 
 TEST_F(PlaylistEditorTest, CleanUpsRemoveWhatTheyNameAsOneStepAndMarkOnlyARealChange) {
@@ -172,23 +175,23 @@ TEST_F(PlaylistEditorTest, CleanUpsRemoveWhatTheyNameAsOneStepAndMarkOnlyARealCh
     editor.Start(list);
 
     EXPECT_EQ(editor.RemoveMissingFiles(), 0); // nothing found missing yet
-    EXPECT_FALSE(editor.doc.boolChanged);
+    EXPECT_FALSE(editor.Document().boolChanged);
 
     EXPECT_EQ(editor.RemoveDuplicates(), 2);
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3 /gone/x.mp3");
+    EXPECT_EQ(EntriesText(editor.PlayList()), "[/music/a.mp3] /music/b.mp3 /gone/x.mp3");
     EXPECT_EQ(player.FileName(), "/music/a.mp3");
-    EXPECT_TRUE(editor.doc.boolChanged);
+    EXPECT_TRUE(editor.Document().boolChanged);
     EXPECT_EQ(editor.RemoveDuplicates(), 0);
 
     editor.SetMissing(std::make_shared<PathSet>(PathSet{"/gone/x.mp3"}));
     EXPECT_EQ(editor.RemoveMissingFiles(), 1);
-    EXPECT_EQ(EntriesText(editor.lstPlayList), "[/music/a.mp3] /music/b.mp3");
+    EXPECT_EQ(EntriesText(editor.PlayList()), "[/music/a.mp3] /music/b.mp3");
 
     editor.UndoChange();
     editor.UndoChange();
-    EXPECT_EQ(EntriesText(editor.lstPlayList),
+    EXPECT_EQ(EntriesText(editor.PlayList()),
               "[/music/a.mp3] /music/b.mp3 /music/./a.mp3 /gone/x.mp3 /music/b.mp3");
-    EXPECT_FALSE(editor.doc.boolChanged);
+    EXPECT_FALSE(editor.Document().boolChanged);
     EXPECT_EQ(view.released, view.held);
 }
 
@@ -221,7 +224,7 @@ protected:
     std::vector<std::string> WithoutTheirKey() {
         const QCollator collator = MakeEntryCollator();
         std::vector<std::string> wrong;
-        for (EntryList::TakenEntry& entry : editor.lstPlayList.TakeAll()) {
+        for (EntryList::TakenEntry& entry : ListOf(editor).TakeAll()) {
             if (!entry.key || entry.key->compare(collator.sortKey(SortKeyText(entry.text))) != 0) {
                 wrong.push_back(entry.text);
             }
@@ -236,7 +239,7 @@ TEST_P(KeptSortKeyTest, EveryEntryKeepsItsKeyThroughTheCommandAndItsUndo) {
     editor.Start(list);
     editor.SortSongs_Ascending();
     for (int i : {1, 3}) {
-        editor.lstPlayList.Selected(i, true);
+        editor.Selection().Selected(i, true);
     }
     GetParam().command(editor);
     for (int k = 0; k < GetParam().undos; ++k) {
@@ -248,7 +251,7 @@ TEST_P(KeptSortKeyTest, EveryEntryKeepsItsKeyThroughTheCommandAndItsUndo) {
     for (int k = 0; k < GetParam().undos; ++k) {
         editor.UndoChange();
     }
-    ASSERT_EQ(editor.lstPlayList.ListCount(), 5);
+    ASSERT_EQ(editor.PlayList().ListCount(), 5);
     EXPECT_EQ(WithoutTheirKey(), std::vector<std::string>{});
 }
 

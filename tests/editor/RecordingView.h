@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace listora::test {
@@ -20,6 +21,7 @@ public:
     void Reveal(int row) override { revealed.push_back(row); }
     void PlayingMayHaveChanged() override { ++playingChecks; }
     void CheckMissingFiles() override { ++missingChecks; }
+    void ShowUndoRedo(bool canUndo, bool canRedo) override { undoRedo = {canUndo, canRedo}; }
 
     int held = 0;
     int released = 0;
@@ -28,6 +30,7 @@ public:
     std::vector<int> revealed;
     int playingChecks = 0;
     int missingChecks = 0;
+    std::pair<bool, bool> undoRedo{false, false};
 
 private:
     struct Release {

@@ -1,11 +1,9 @@
 // The transport through the editor, with no window: Next and Previous by the play mode, play,
 // pause, stop, seeking and the volume, on a player that records what it was asked.
+#include "EditorOnFakes.h"
+#include "EditorTestAccess.h"
 #include "EntryText.h"
-#include "FakeBoxes.h"
-#include "FakeDialog.h"
-#include "FakePlayer.h"
 #include "PlaylistEditor.h"
-#include "RecordingView.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -19,11 +17,11 @@ namespace {
 
 constexpr PlayModeMarks kNoMode{};
 
-class TransportTest : public ::testing::Test {
+class TransportTest : public ::testing::Test, protected EditorOnFakes {
 protected:
     void Fill(int count) {
         for (int i = 0; i < count; ++i) {
-            editor.lstPlayList.AddItem(Entry(i));
+            ListOf(editor).AddItem(Entry(i));
         }
     }
     static std::string Entry(int i) { return "/music/" + std::to_string(i) + ".mp3"; }
@@ -31,14 +29,6 @@ protected:
         int16_t i = static_cast<int16_t>(index);
         editor.PlayFile(i);
     }
-
-    FakePlayer player;
-    FakeBoxes boxes;
-    FakeDialog dialog;
-    RecordingView view;
-    uint64_t ticks = 0;
-    PlaylistEditor editor{
-        EditorServices{player, boxes, dialog, PathStyle::Posix, [this] { return ++ticks; }}, view};
 };
 
 TEST_F(TransportTest, NextAndPreviousFollowThePlayModeAtTheListsEnds) {
@@ -77,11 +67,11 @@ TEST_F(TransportTest, NextAndPreviousFollowThePlayModeAtTheListsEnds) {
         SCOPED_TRACE(c.name);
         editor.FileNew();
         Fill(c.count);
-        editor.PlayMode().Set(c.mode);
+        editor.SetPlayMode(c.mode);
         if (c.playing) {
             PlayEntry(c.playIndex);
         } else {
-            editor.doc.intPlayIndex = static_cast<int16_t>(c.playIndex);
+            DocOf(editor).intPlayIndex = static_cast<int16_t>(c.playIndex);
         }
         player.written.clear();
 
@@ -90,7 +80,7 @@ TEST_F(TransportTest, NextAndPreviousFollowThePlayModeAtTheListsEnds) {
         c.step == Step::Next ? editor.Next() : editor.Previous();
         if (c.expect) {
             EXPECT_EQ(player.written, std::vector<std::string>{Entry(*c.expect)});
-            EXPECT_EQ(editor.doc.intPlayIndex, *c.expect);
+            EXPECT_EQ(editor.Document().intPlayIndex, *c.expect);
             EXPECT_EQ(editor.PlayingRow(), *c.expect);
             EXPECT_EQ(view.title, "Listora [" + std::to_string(*c.expect) + ".mp3]");
         } else {
@@ -102,7 +92,7 @@ TEST_F(TransportTest, NextAndPreviousFollowThePlayModeAtTheListsEnds) {
 
 TEST_F(TransportTest, ShuffleNextDrawsAndPreviousGoesBackAlongTheEntriesPlayed) {
     Fill(6);
-    editor.PlayMode().Set(kShuffleMode);
+    editor.SetPlayMode(kShuffleMode);
     PlayEntry(0);
     std::vector<std::string> played{Entry(0)};
     for (int i = 0; i < 8; ++i) {
@@ -120,7 +110,7 @@ TEST_F(TransportTest, ShuffleNextDrawsAndPreviousGoesBackAlongTheEntriesPlayed) 
         ASSERT_TRUE(editor.Abilities().canGoPrevious);
         editor.Previous();
         EXPECT_EQ(player.FileName(), played.back());
-        EXPECT_EQ(editor.PlayingRow(), editor.doc.intPlayIndex);
+        EXPECT_EQ(editor.PlayingRow(), editor.Document().intPlayIndex);
     }
     EXPECT_FALSE(editor.Abilities().canGoPrevious);
     player.written.clear();
@@ -130,19 +120,19 @@ TEST_F(TransportTest, ShuffleNextDrawsAndPreviousGoesBackAlongTheEntriesPlayed) 
 
 TEST_F(TransportTest, PreviousInShufflePassesOverEntriesGoneAndFindsEntriesMoved) {
     Fill(4); // 0 1 2 3
-    editor.PlayMode().Set(kShuffleMode);
+    editor.SetPlayMode(kShuffleMode);
     for (int index : {3, 1, 2}) {
         PlayEntry(index);
     }
     // 1 leaves the list; 2 plays on, now at position 1.
-    editor.lstPlayList.Selected(2, false);
-    editor.lstPlayList.Selected(1, true);
+    editor.Selection().Selected(2, false);
+    editor.Selection().Selected(1, true);
     editor.RemoveSelected();
-    ASSERT_EQ(EntriesText(editor.lstPlayList), "/music/0.mp3 [/music/2.mp3] /music/3.mp3");
+    ASSERT_EQ(EntriesText(editor.PlayList()), "/music/0.mp3 [/music/2.mp3] /music/3.mp3");
     ASSERT_EQ(editor.PlayingRow(), 1);
     // A sort moves 3 to the top and plays it; it had played before, so it is one stop.
     editor.SortSongs_Descending();
-    ASSERT_EQ(EntriesText(editor.lstPlayList), "[/music/3.mp3] /music/2.mp3 /music/0.mp3");
+    ASSERT_EQ(EntriesText(editor.PlayList()), "[/music/3.mp3] /music/2.mp3 /music/0.mp3");
 
     editor.Previous();
     EXPECT_EQ(player.FileName(), Entry(2));
@@ -155,7 +145,7 @@ TEST_F(TransportTest, PreviousInShufflePassesOverEntriesGoneAndFindsEntriesMoved
 
 TEST_F(TransportTest, ANewDocumentForgetsTheEntriesPlayed) {
     Fill(3);
-    editor.PlayMode().Set(kShuffleMode);
+    editor.SetPlayMode(kShuffleMode);
     PlayEntry(0);
     PlayEntry(1);
     ASSERT_TRUE(editor.Abilities().canGoPrevious);
@@ -206,8 +196,8 @@ TEST_F(TransportTest, PlayWithoutALoadedFileTriesTheEntryHandedLast) {
     EXPECT_EQ(player.state, MediaPlayer::State::Playing);
 
     editor.ClearList();
-    editor.lstPlayList.AddItem(Entry(7));
-    editor.doc.intPlayIndex = -1; // as after Enter on the empty list
+    ListOf(editor).AddItem(Entry(7));
+    DocOf(editor).intPlayIndex = -1; // as after Enter on the empty list
     editor.Play();
     EXPECT_EQ(player.FileName(), Entry(7));
     EXPECT_TRUE(boxes.shown.empty());
@@ -296,9 +286,9 @@ TEST_F(TransportTest, VolumeStepsByTenthsBetweenSilenceAndFull) {
 
 TEST_F(TransportTest, ThePlayModeTellsOnlyOfRealChanges) {
     QSignalSpy changes(&editor.PlayMode(), &PlayModeState::Changed);
-    editor.PlayMode().Set(kLoopMode);
-    editor.PlayMode().Set(kLoopMode);
-    editor.PlayMode().Set(kSingleMode);
+    editor.SetPlayMode(kLoopMode);
+    editor.SetPlayMode(kLoopMode);
+    editor.SetPlayMode(kSingleMode);
     ASSERT_EQ(changes.count(), 2);
     EXPECT_EQ(changes.at(1).at(0).value<PlayModeMarks>(), kSingleMode);
     EXPECT_EQ(editor.PlayMode().Marks(), kSingleMode);

@@ -149,7 +149,7 @@ TEST_F(EditHistoryTest, TheHistoryKeepsItsLastStepsOnly) {
         list.AddItem("E" + std::to_string(i));
         history.RecordAppend(std::move(before));
     }
-    EXPECT_EQ(history.Stack().count(), EditHistory::kStepLimit);
+    EXPECT_EQ(history.Steps(), EditHistory::kStepLimit);
     while (history.CanUndo()) {
         history.Undo();
     }
@@ -167,6 +167,12 @@ TEST_F(EditHistoryTest, AListChangedBehindTheHistorysBackDropsTheHistory) {
     EXPECT_EQ(Text(), "A [B] C D E F");
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
+    // No step leads back to the state last saved: the document stays changed until saved.
+    EXPECT_TRUE(doc.boolChanged);
+    history.RecordReorder(history.Note(), {0, 1, 2, 3, 4, 5});
+    EXPECT_TRUE(doc.boolChanged);
+    history.MarkClean();
+    EXPECT_FALSE(doc.boolChanged);
 }
 
 TEST_F(EditHistoryTest, ARemovalHandingOverOtherEntriesThanNotedDropsTheHistory) {

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "EditorTestAccess.h"
 #include "FileNameBox.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
@@ -64,13 +65,13 @@ protected:
         bool operator==(const Flags&) const = default;
     };
     Flags DocFlags() const {
-        const auto& d = window->Editor().doc;
+        const auto& d = window->Editor().Document();
         return {d.boolOpenFile, d.boolChanged, d.boolNew, d.boolEmpty};
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> out;
-        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
-            out.push_back(window->Editor().lstPlayList.List(i));
+        for (int i = 0; i < window->Editor().PlayList().ListCount(); ++i) {
+            out.push_back(window->Editor().PlayList().List(i));
         }
         return out;
     }
@@ -117,7 +118,7 @@ TEST_F(DocumentTest, StartUpWithoutACommandLineMakesANewEmptyDocument) {
     window->Load("");
     EXPECT_EQ(DocFlags(), (Flags{true, false, true, true}));
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
-    EXPECT_EQ(window->Editor().doc.strCurrentFile, "");
+    EXPECT_EQ(window->Editor().Document().strCurrentFile, "");
     EXPECT_TRUE(dialog->CancelError);
     EXPECT_FALSE(player->autoStart);
     EXPECT_TRUE(boxes->shown.empty());
@@ -154,19 +155,19 @@ TEST_F(DocumentTest, ACommandLinePathThatCannotBeOpenedGivesOneBoxWithItsReason)
 TEST_F(DocumentTest, ACommandLinePlaylistMakesItsFolderTheDefault) {
     settings->values = {{"DefaultPath", "/music/"}};
     window->Load(listA);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, dir);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(settings->values["DefaultPath"], dir);
 
     Make(PathStyle::Posix);
     settings->values = {{"DefaultPath", "/music/"}};
     window->Load(dir + "none.m3u");
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/music/");
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, "/music/");
 }
 
 TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     window->Load("");
-    window->Editor().doc.strDefaultDir = "/start/";
+    DocOf(window->Editor()).strDefaultDir = "/start/";
     dialog->FileName = "stale";
     dialog->answers = {listB};
     window->mnuFileComponents[10]->trigger();
@@ -176,7 +177,7 @@ TEST_F(DocumentTest, OpenFromTheMenuSetsUpTheDialogAndTakesTheChosenFile) {
     EXPECT_EQ(dialog->shown[0].flags, 0x1000);
     EXPECT_EQ(dialog->shown[0].fileNameBefore, "");
     EXPECT_EQ(dialog->shown[0].initDir, "/start/");
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, dir);
     EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
     // The old file is unloaded before the new list plays.
     EXPECT_EQ(player->written, (std::vector<std::string>{"", "/music/b1.wav"}));
@@ -191,7 +192,7 @@ TEST_F(DocumentTest, CancelledOpenChangesNothingAndShowsNothing) {
     EXPECT_TRUE(boxes->shown.empty());
     EXPECT_TRUE(player->written.empty());
     EXPECT_EQ(Entries().size(), 2U);
-    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().Document().strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
@@ -208,7 +209,7 @@ TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
         SCOPED_TRACE(c.path);
         Make(PathStyle::Posix);
         window->Load(listA);
-        window->Editor().doc.boolChanged = true; // an edit since the open
+        DocOf(window->Editor()).boolChanged = true; // an edit since the open
         dialog->answers = {c.path};
         boxes->answers = {MsgAnswer::No};
         window->Editor().MenuFileOpen();
@@ -227,10 +228,10 @@ TEST_F(DocumentTest, AFailedOpenLeavesThePreviousDocumentAsItWas) {
 
 TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesThere) {
     window->Load("");
-    window->Editor().lstPlayList.AddItem("/music/n1.mp3");
-    window->Editor().doc.boolEmpty = false;
-    window->Editor().doc.boolChanged = true;
-    window->Editor().doc.strDefaultDir = "/start/";
+    ListOf(window->Editor()).AddItem("/music/n1.mp3");
+    DocOf(window->Editor()).boolEmpty = false;
+    DocOf(window->Editor()).boolChanged = true;
+    DocOf(window->Editor()).strDefaultDir = "/start/";
     const std::string target = dir + "new.pls";
     dialog->answers = {target};
     window->mnuFileComponents[20]->trigger();
@@ -244,10 +245,10 @@ TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameAndWritesThere) {
                                  "\nCashedInfo=1\nVersion=2\n");
     EXPECT_EQ(DocFlags(), (Flags{true, false, false, false}));
     EXPECT_EQ(window->txtFileName->text().toStdString(), target);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir);
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, dir);
 
     // A second Save writes to the same path without asking.
-    window->Editor().lstPlayList.AddItem("/music/n2.mp3");
+    ListOf(window->Editor()).AddItem("/music/n2.mp3");
     EXPECT_TRUE(window->Editor().FileSave());
     EXPECT_EQ(dialog->shown.size(), 1U);
     EXPECT_NE(ReadBytes(target).find("File2=/music/n2.mp3"), std::string::npos);
@@ -277,17 +278,17 @@ TEST_F(DocumentTest, SaveWritesToThePathInTheBoxEvenAfterALaterFailedOpen) {
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("The playlist was changed by another program"));
     EXPECT_EQ(ReadBytes(listA), "/music/a1.mp3\r\n/music/a2.mp3\r\n");
-    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().Document().strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, SaveAsAlwaysAsksAndCancelReturnsFalseSilently) {
     window->Load(listA);
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     EXPECT_FALSE(window->Editor().FileSaveAs());
     EXPECT_EQ(dialog->shown.size(), 1U);
     EXPECT_TRUE(dialog->shown[0].save);
     EXPECT_TRUE(boxes->shown.empty());
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
 }
 
 TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
@@ -297,9 +298,9 @@ TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
         SCOPED_TRACE(target);
         Make(PathStyle::Posix);
         window->Load("");
-        window->Editor().lstPlayList.AddItem("/music/x.mp3");
-        window->Editor().doc.boolEmpty = false;
-        window->Editor().doc.boolChanged = true;
+        ListOf(window->Editor()).AddItem("/music/x.mp3");
+        DocOf(window->Editor()).boolEmpty = false;
+        DocOf(window->Editor()).boolChanged = true;
         dialog->answers = {target};
         EXPECT_FALSE(window->Editor().FileSave());
         EXPECT_FALSE(Exists(target));
@@ -321,20 +322,20 @@ TEST_F(DocumentTest, AFailedOrRefusedWriteIsNotASave) {
 
 TEST_F(DocumentTest, APlainSaveThatFailsKeepsTheDocumentChanged) {
     window->Load(listA);
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     QFile::remove(QString::fromStdString(listA));
     QDir().mkpath(QString::fromStdString(listA)); // the target is now a folder
     EXPECT_FALSE(window->Editor().FileSave());
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
-    EXPECT_FALSE(window->Editor().doc.boolNew);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
+    EXPECT_FALSE(window->Editor().Document().boolNew);
     EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
 }
 
 TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
     window->Load("");
-    window->Editor().lstPlayList.AddItem("/music/x.mp3");
-    window->Editor().doc.boolEmpty = false;
-    window->Editor().doc.boolChanged = true;
+    ListOf(window->Editor()).AddItem("/music/x.mp3");
+    DocOf(window->Editor()).boolEmpty = false;
+    DocOf(window->Editor()).boolChanged = true;
     const std::vector<std::function<void()>> commands = {[&] { window->Editor().MenuFileOpen(); },
                                                          [&] { window->Editor().FileNew(); },
                                                          [&] { window->close(); }};
@@ -358,7 +359,7 @@ TEST_F(DocumentTest, SavePromptYesThenCancelledSaveStopsOpenNewAndClosing) {
 
 TEST_F(DocumentTest, SavePromptAnswersDecideWhetherNewGoesOn) {
     window->Load(listA);
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     boxes->answers = {MsgAnswer::Cancel};
     window->Editor().FileNew();
     EXPECT_EQ(Entries().size(), 2U);
@@ -371,7 +372,7 @@ TEST_F(DocumentTest, SavePromptAnswersDecideWhetherNewGoesOn) {
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
     EXPECT_EQ(player->written, std::vector<std::string>{""});
     EXPECT_EQ(window->windowTitle(), "Listora [a1.mp3]"); // New leaves the title
-    EXPECT_EQ(window->Editor().doc.strCurrentFile, listA);
+    EXPECT_EQ(window->Editor().Document().strCurrentFile, listA);
 }
 
 TEST_F(DocumentTest, NoPromptWithoutAChange) {
@@ -388,9 +389,9 @@ TEST_F(DocumentTest, NoPromptWithoutAChange) {
 
 TEST_F(DocumentTest, ClosingAfterClearWithYesShowsTheEmptyListBoxAndEnds) {
     window->Load(listA);
-    window->Editor().lstPlayList.Clear(); // what Clear leaves: changed and empty
-    window->Editor().doc.boolChanged = true;
-    window->Editor().doc.boolEmpty = true;
+    ListOf(window->Editor()).Clear(); // what Clear leaves: changed and empty
+    DocOf(window->Editor()).boolChanged = true;
+    DocOf(window->Editor()).boolEmpty = true;
     WriteBytes(listA, "before");
     boxes->answers = {MsgAnswer::Yes};
     EXPECT_TRUE(window->close());
@@ -417,14 +418,15 @@ TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(listB)),
                    QUrl::fromLocalFile(QString::fromStdString(listA)),
                    QUrl::fromLocalFile(QString::fromStdString(dir + "c.m3u"))});
-    window->Editor().doc.strDefaultDir = "/elsewhere/";
+    DocOf(window->Editor()).strDefaultDir = "/elsewhere/";
     drop(&files);
     EXPECT_EQ(Entries(), std::vector<std::string>{"/music/b1.wav"});
     EXPECT_EQ(window->txtFileName->text().toStdString(), listB);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, dir); // the playlist's folder, as Open gives
+    // the playlist's folder, as Open gives
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, dir);
     EXPECT_TRUE(boxes->shown.empty());
 
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     boxes->answers = {MsgAnswer::Cancel};
     drop(&files);
     EXPECT_EQ(boxes->shown.size(), 1U);
@@ -435,7 +437,7 @@ TEST_F(DocumentTest, DroppingFilesOnTheBoxOpensOnlyTheFirst) {
 // prompt, one box saying they are not playlists. Among other files, the first playlist opens.
 TEST_F(DocumentTest, ADropOfFilesThatAreNotPlaylistsOnTheBoxAsksNothingAndSaysSo) {
     window->Load(listA);
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
     const auto drop = [&](const std::vector<std::string>& paths) {
         QMimeData data;
         QList<QUrl> urls;
@@ -467,7 +469,7 @@ TEST_F(DocumentTest, ADropOfFilesThatAreNotPlaylistsOnTheBoxAsksNothingAndSaysSo
         EXPECT_TRUE(boxes->shown[0].text.contains(".m3u")) << boxes->shown[0].text.toStdString();
         EXPECT_EQ(window->txtFileName->text().toStdString(), listA);
         EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a1.mp3", "/music/a2.mp3"}));
-        EXPECT_TRUE(window->Editor().doc.boolChanged);
+        EXPECT_TRUE(window->Editor().Document().boolChanged);
     }
 
     boxes->shown.clear();
@@ -538,7 +540,7 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     WriteBytes(pls, bytes);
     window->Load(pls);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"http://radio.example/live", "/music/b.mp3"}));
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
 
     // No: nothing is written and the document stays changed; closing stops.
     boxes->answers = {MsgAnswer::No};
@@ -550,7 +552,7 @@ TEST_F(DocumentTest, ASaveOverAFileWithLinesTheListDoesNotKeepAsksFirst) {
     EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(ReadBytes(pls), bytes);
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
     boxes->answers = {MsgAnswer::Yes, MsgAnswer::No};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(programEnds, 0);
@@ -580,7 +582,7 @@ TEST_F(DocumentTest, AnEntryTooLongToKeepIsNamedInTheQuestionBeforeItIsLost) {
     WriteBytes(m3u, "/music/a.mp3\n" + tooLong + "\n/music/b.mp3\n");
     window->Load(m3u);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"/music/a.mp3", "/music/b.mp3"}));
-    window->Editor().doc.boolChanged = true;
+    DocOf(window->Editor()).boolChanged = true;
 
     boxes->answers = {MsgAnswer::No};
     EXPECT_FALSE(window->Editor().FileSave());
@@ -628,17 +630,17 @@ TEST_F(DocumentTest, ASaveOverAPlaylistAnotherProgramChangedAsksFirst) {
         EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Warning);
         EXPECT_EQ(ReadBytes(m3u), theirs);
-        EXPECT_TRUE(window->Editor().doc.boolChanged);
+        EXPECT_TRUE(window->Editor().Document().boolChanged);
 
         boxes->answers = {MsgAnswer::Yes};
         EXPECT_TRUE(window->Editor().FileSave());
         EXPECT_EQ(ReadBytes(m3u), ours);
         // Saved: the file is ours again, and the next save asks nothing.
         boxes->shown.clear();
-        window->Editor().doc.boolChanged = true;
+        DocOf(window->Editor()).boolChanged = true;
         EXPECT_TRUE(window->Editor().FileSave());
         EXPECT_TRUE(boxes->shown.empty());
-        window->Editor().doc.boolChanged = false;
+        DocOf(window->Editor()).boolChanged = false;
     }
 }
 

@@ -55,7 +55,7 @@ TEST_P(FontSizeTest, TheMainWindowsLabelsAndBoxesShowWholeOneBelowTheOther) {
     const AppFontSize size(GetParam());
     Make(PathStyle::Posix);
     window->Load("");
-    window->Editor().lstPlayList.AddItem("/home/listener/Music/Artist/Album/01 A Song.mp3");
+    ListOf(window->Editor()).AddItem("/home/listener/Music/Artist/Album/01 A Song.mp3");
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // The window may widen for its menu bar; the list and the box then take the width.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorTestAccess.h"
 #include "FakeBoxes.h"
 #include "FakeDialog.h"
 #include "FakePlayer.h"
@@ -49,14 +50,14 @@ public:
 
     void Fill(std::initializer_list<const char*> entries) {
         for (const char* e : entries) {
-            window->Editor().lstPlayList.AddItem(e);
+            ListOf(window->Editor()).AddItem(e);
         }
     }
 
     std::vector<int> SelectedIndexes() const {
         std::vector<int> out;
-        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
-            if (window->Editor().lstPlayList.Selected(i)) {
+        for (int i = 0; i < window->Editor().PlayList().ListCount(); ++i) {
+            if (window->Editor().PlayList().Selected(i)) {
                 out.push_back(i);
             }
         }

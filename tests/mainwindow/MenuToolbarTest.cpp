@@ -197,8 +197,8 @@ TEST_F(MainWindowTest, ThePlayModeButtonsTooltipNamesTheModeInWords) {
     const std::pair<std::function<void()>, const char*> steps[] = {
         {[&] { window->DropDownItem(2)->trigger(); }, "Play mode: Shuffle"},
         {[&] { window->mnuSongsComponents[50]->trigger(); }, "Play mode: Single"},
-        {[&] { window->Editor().PlayMode().Set(kLoopMode); }, "Play mode: Loop"},
-        {[&] { window->Editor().PlayMode().Set(PlayModeMarks{}); }, "Play mode: None"},
+        {[&] { window->Editor().SetPlayMode(kLoopMode); }, "Play mode: Loop"},
+        {[&] { window->Editor().SetPlayMode(PlayModeMarks{}); }, "Play mode: None"},
     };
     for (const auto& [step, tooltip] : steps) {
         step();
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, ShortcutsWinOverTheFocusedWidgetsOwnKeys) {
         QTest::keyClick(c.focus, c.key.key(), c.key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1);
     }
-    EXPECT_EQ(window->Editor().lstPlayList.SelCount(), 0); // Ctrl+A did not select all entries
+    EXPECT_EQ(window->Editor().PlayList().SelCount(), 0); // Ctrl+A did not select all entries
     EXPECT_EQ(window->txtFileName->text(), "Untitled");
 }
 

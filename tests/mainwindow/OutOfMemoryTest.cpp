@@ -1,5 +1,6 @@
 // An allocation failure inside a command shows the error box and the program goes on.
 
+#include "EditorTestAccess.h"
 #include "MainWindowFixture.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ TEST_F(MainWindowTest, AnAllocationFailureInACommandShowsErrorSevenAndTheProgram
         SCOPED_TRACE(c.command);
         Make(PathStyle::Posix);
         Fill({"/a.mp3"});
-        window->Editor().doc.boolEmpty = false;
+        DocOf(window->Editor()).boolEmpty = false;
         dialog->outOfMemory = true;
         settings->outOfMemory = true;
         c.run();
@@ -35,7 +36,7 @@ TEST_F(MainWindowTest, AnAllocationFailureInACommandShowsErrorSevenAndTheProgram
         dialog->outOfMemory = false;
         dialog->answers = {"/b.mp3"};
         window->mnuEditComponents[30]->trigger();
-        EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 2);
+        EXPECT_EQ(window->Editor().PlayList().ListCount(), 2);
         EXPECT_EQ(boxes->shown.size(), 1U);
     }
 }

@@ -195,7 +195,7 @@ TEST_F(PlaybackMenuTest, TheSongsCheckMarksShowThePlayModeWhoeverSetIt) {
                                  window->mnuSongsComponents[SongsItem::Shuffle]->isChecked(),
                                  window->mnuSongsComponents[SongsItem::Single]->isChecked()};
     };
-    window->Editor().PlayMode().Set({.shuffle = true}); // as the desktop's controls do
+    window->Editor().SetPlayMode({.shuffle = true}); // as the desktop's controls do
     EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
     window->DropDownItem(3)->trigger();
     EXPECT_EQ(window->Editor().PlayMode().Marks(), PlayModeMarks{.single = true});
@@ -203,7 +203,7 @@ TEST_F(PlaybackMenuTest, TheSongsCheckMarksShowThePlayModeWhoeverSetIt) {
     window->mnuSongsComponents[SongsItem::Loop]->trigger();
     EXPECT_EQ(window->Editor().PlayMode().Marks(), PlayModeMarks{.loop = true});
     EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
-    window->Editor().PlayMode().Set({});
+    window->Editor().SetPlayMode({});
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, false}));
 }
 

@@ -1,3 +1,4 @@
+#include "EditorTestAccess.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
 
@@ -8,8 +9,8 @@ using namespace listora::test;
 
 TEST_F(MainWindowTest, PlayFileSelectsOnlyThePlayedEntryStartsItAndNamesItInTheTitle) {
     Fill({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\c.mp3"});
-    window->Editor().lstPlayList.Selected(0, true);
-    window->Editor().lstPlayList.Selected(2, true);
+    window->Editor().Selection().Selected(0, true);
+    window->Editor().Selection().Selected(2, true);
     int16_t index = 1;
     window->Editor().PlayFile(index);
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{1});
@@ -21,14 +22,14 @@ TEST_F(MainWindowTest, PlayFileSelectsOnlyThePlayedEntryStartsItAndNamesItInTheT
 
 TEST_F(MainWindowTest, PlayFileWithOneSelectedEntryClearsOnlyTheFocusedOne) {
     Fill({"C:\\a.mp3", "C:\\b.mp3", "C:\\c.mp3"});
-    window->Editor().lstPlayList.MoveCaret(0); // focus on 0, selection on 1
-    window->Editor().lstPlayList.Selected(1, true);
+    window->Editor().Selection().MoveCaret(0); // focus on 0, selection on 1
+    window->Editor().Selection().Selected(1, true);
     int16_t index = 2;
     window->Editor().PlayFile(index);
     EXPECT_EQ(SelectedIndexes(), (std::vector<int>{1, 2}));
 
-    window->Editor().lstPlayList.MoveCaret(1); // one entry selected with the focus on it
-    window->Editor().lstPlayList.Selected(2, false);
+    window->Editor().Selection().MoveCaret(1); // one entry selected with the focus on it
+    window->Editor().Selection().Selected(2, false);
     index = 0;
     window->Editor().PlayFile(index);
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
@@ -125,7 +126,7 @@ TEST_F(MainWindowTest, EndOfStreamFollowsTheCheckedMode) {
         SCOPED_TRACE(c.name);
         Make(PathStyle::Windows);
         for (int i = 0; i < c.count; ++i) {
-            window->Editor().lstPlayList.AddItem("C:\\" + std::to_string(i));
+            ListOf(window->Editor()).AddItem("C:\\" + std::to_string(i));
         }
         if (c.mode) {
             (window.get()->*c.mode)();
@@ -135,7 +136,7 @@ TEST_F(MainWindowTest, EndOfStreamFollowsTheCheckedMode) {
             window->Editor().PlayFile(index);
         } else {
             // An index beyond the list arises when entries were removed after playing.
-            window->Editor().doc.intPlayIndex = c.playing;
+            DocOf(window->Editor()).intPlayIndex = c.playing;
         }
         player->written.clear();
         emit player->EndOfStream(0);
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, ShuffleReseedsBeforeEachDrawAndPicksEveryEntry) {
     for (int i = 0; i < 200; ++i) {
         emit player->EndOfStream(0);
         seen.insert(player->FileName());
-        EXPECT_EQ(window->Editor().lstPlayList.List(window->PlayIndex()), player->FileName());
+        EXPECT_EQ(window->Editor().PlayList().List(window->PlayIndex()), player->FileName());
     }
     EXPECT_EQ(clockTicks, 200U); // the clock was read once per draw
     EXPECT_EQ(seen.size(), 4U);
@@ -188,7 +189,7 @@ TEST_F(MainWindowTest, EnterSpaceAndDoubleClickPlayTheFocusedEntryUnlessAltIsHel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
-        window->Editor().lstPlayList.MoveCaret(2);
+        window->Editor().Selection().MoveCaret(2);
         player->started.clear();
         QTest::keyClick(view, c.key, c.modifiers);
         EXPECT_EQ(player->started.size(), c.plays ? 1U : 0U);
@@ -202,7 +203,7 @@ TEST_F(MainWindowTest, EnterSpaceAndDoubleClickPlayTheFocusedEntryUnlessAltIsHel
     player->started.clear();
     const QPoint second = view->visualRect(view->model()->index(1, 0)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
-    EXPECT_EQ(window->Editor().lstPlayList.ListIndex(), 1);
+    EXPECT_EQ(window->Editor().PlayList().ListIndex(), 1);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(player->started, std::vector<std::string>{"C:\\b.mp3"});
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{1});

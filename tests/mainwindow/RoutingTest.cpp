@@ -1,4 +1,5 @@
 #include "EditHistory.h"
+#include "EditorTestAccess.h"
 #include "FileNameBox.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
@@ -31,10 +32,10 @@ TEST_F(MainWindowTest, RightPressShowsThePopUpWithSelectionItemsEnabledBySelecti
     QTest::mousePress(view->viewport(), Qt::RightButton, {}, second);
     EXPECT_TRUE(window->mnuPopUp->isVisible());
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, true}));
-    EXPECT_EQ(window->Editor().lstPlayList.SelCount(), 0); // the press selects nothing
+    EXPECT_EQ(window->Editor().PlayList().SelCount(), 0); // the press selects nothing
     window->mnuPopUp->hide();
 
-    window->Editor().lstPlayList.Selected(0, true);
+    window->Editor().Selection().Selected(0, true);
     QTest::mousePress(view->viewport(), Qt::RightButton, {}, second);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
@@ -86,10 +87,10 @@ const std::map<std::string, Effect>& Effects() {
           }}},
         {"Save",
          {[](T& t) {
-              t.window->Editor().lstPlayList.AddItem("/a.mp3");
-              t.window->Editor().doc.boolEmpty = false;
-              t.window->Editor().doc.boolNew = false;
-              t.window->Editor().doc.fileNameText = TempPlaylist();
+              ListOf(t.window->Editor()).AddItem("/a.mp3");
+              DocOf(t.window->Editor()).boolEmpty = false;
+              DocOf(t.window->Editor()).boolNew = false;
+              DocOf(t.window->Editor()).fileNameText = TempPlaylist();
               QFile::remove(QString::fromStdString(TempPlaylist()));
           },
           [](T& t) {
@@ -97,26 +98,26 @@ const std::map<std::string, Effect>& Effects() {
                      QFile::exists(QString::fromStdString(TempPlaylist()));
           }}},
         {"SaveAs",
-         {[](T& t) { t.window->Editor().doc.boolEmpty = false; },
+         {[](T& t) { DocOf(t.window->Editor()).boolEmpty = false; },
           [](T& t) { return t.dialog->shown.size() == 1 && t.dialog->shown[0].save; }}},
         {"Close", {[](T&) {}, [](T& t) { return t.programEnds == 1; }}},
         {"Up",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->Editor().lstPlayList.Selected(1, true);
+              t.window->Editor().Selection().Selected(1, true);
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.List(0) == "/b" &&
-                     t.window->Editor().doc.boolChanged;
+              return t.window->Editor().PlayList().List(0) == "/b" &&
+                     t.window->Editor().Document().boolChanged;
           }}},
         {"Down",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->Editor().lstPlayList.Selected(0, true);
+              t.window->Editor().Selection().Selected(0, true);
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.List(0) == "/b" &&
-                     t.window->Editor().doc.boolChanged;
+              return t.window->Editor().PlayList().List(0) == "/b" &&
+                     t.window->Editor().Document().boolChanged;
           }}},
         {"Add",
          {[](T&) {},
@@ -126,11 +127,11 @@ const std::map<std::string, Effect>& Effects() {
         {"Remove",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->Editor().lstPlayList.Selected(0, true);
+              t.window->Editor().Selection().Selected(0, true);
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.ListCount() == 1 &&
-                     t.window->Editor().doc.boolChanged;
+              return t.window->Editor().PlayList().ListCount() == 1 &&
+                     t.window->Editor().Document().boolChanged;
           }}},
         {"Search",
          {[](T&) { CloseModalWhenUp(); },
@@ -138,8 +139,9 @@ const std::map<std::string, Effect>& Effects() {
         {"Clear",
          {[](T& t) { t.Fill({"/a"}); },
           [](T& t) {
-              return t.window->Editor().lstPlayList.ListCount() == 0 &&
-                     t.window->Editor().doc.boolEmpty && t.window->Editor().doc.boolChanged;
+              return t.window->Editor().PlayList().ListCount() == 0 &&
+                     t.window->Editor().Document().boolEmpty &&
+                     t.window->Editor().Document().boolChanged;
           }}},
         {"PlayerView",
          {[](T&) {}, [](T& t) { return t.window->mnuViewComponents[0]->isChecked(); }}},
@@ -147,9 +149,12 @@ const std::map<std::string, Effect>& Effects() {
         {"Randomize",
          {[](T& t) {
               t.Fill({"/a"});
-              t.window->Editor().doc.boolEmpty = false;
+              DocOf(t.window->Editor()).boolEmpty = false;
           },
-          [](T& t) { return t.window->Editor().doc.boolChanged && t.player->FileName() == "/a"; }}},
+          // A shuffle of one entry changes nothing, yet plays the top.
+          [](T& t) {
+              return !t.window->Editor().Document().boolChanged && t.player->FileName() == "/a";
+          }}},
         {"Loop", {[](T&) {}, [](T& t) { return t.window->mnuSongsComponents[30]->isChecked(); }}},
         {"Shuffle",
          {[](T&) {}, [](T& t) { return t.window->mnuSongsComponents[40]->isChecked(); }}},
@@ -157,49 +162,47 @@ const std::map<std::string, Effect>& Effects() {
         {"Ascending",
          {[](T& t) {
               t.Fill({"/b", "/A"});
-              t.window->Editor().doc.boolEmpty = false;
+              DocOf(t.window->Editor()).boolEmpty = false;
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.List(0) == "/A" &&
-                     t.window->Editor().doc.boolChanged;
+              return t.window->Editor().PlayList().List(0) == "/A" &&
+                     t.window->Editor().Document().boolChanged;
           }}},
         {"Descending",
          {[](T& t) {
               t.Fill({"/A", "/b"});
-              t.window->Editor().doc.boolEmpty = false;
+              DocOf(t.window->Editor()).boolEmpty = false;
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.List(0) == "/b" &&
-                     t.window->Editor().doc.boolChanged;
+              return t.window->Editor().PlayList().List(0) == "/b" &&
+                     t.window->Editor().Document().boolChanged;
           }}},
         {"About",
          {[](T&) { CloseModalWhenUp(); }, [](T&) { return gModalTitle == "About Listora 1.4"; }}},
         {"Undo",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->Editor().lstPlayList.Selected(1, true);
+              t.window->Editor().Selection().Selected(1, true);
               t.window->Editor().MoveSelectedUp();
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.List(0) == "/a" &&
-                     t.window->Editor().History().CanRedo();
+              return t.window->Editor().PlayList().List(0) == "/a" && t.window->Editor().CanRedo();
           }}},
         {"Redo",
          {[](T& t) {
               t.Fill({"/a", "/b"});
-              t.window->Editor().lstPlayList.Selected(1, true);
+              t.window->Editor().Selection().Selected(1, true);
               t.window->Editor().MoveSelectedUp();
               t.window->Editor().UndoChange();
           },
           [](T& t) {
-              return t.window->Editor().lstPlayList.List(0) == "/b" &&
-                     t.window->Editor().History().CanUndo();
+              return t.window->Editor().PlayList().List(0) == "/b" && t.window->Editor().CanUndo();
           }}},
         {"Nothing",
          {[](T& t) { t.Fill({"/a"}); },
           [](T& t) {
-              return t.window->Editor().lstPlayList.ListCount() == 1 &&
-                     !t.window->Editor().doc.boolChanged && t.dialog->shown.empty() &&
+              return t.window->Editor().PlayList().ListCount() == 1 &&
+                     !t.window->Editor().Document().boolChanged && t.dialog->shown.empty() &&
                      t.boxes->shown.empty() && t.programEnds == 0;
           }}},
     };

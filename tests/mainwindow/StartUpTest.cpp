@@ -64,11 +64,11 @@ protected:
         for (const ShownBox& box : boxes->shown) {
             seen.boxes.push_back(box.text);
         }
-        const EntryList& list = window->Editor().lstPlayList;
+        const EntryList& list = window->Editor().PlayList();
         for (int i = 0; i < list.ListCount(); ++i) {
             seen.entries.push_back(list.List(i));
         }
-        const DocumentState& doc = window->Editor().doc;
+        const DocumentState& doc = window->Editor().Document();
         seen.flags = {doc.boolOpenFile, doc.boolChanged, doc.boolNew, doc.boolEmpty};
         seen.currentFile = doc.strCurrentFile;
         seen.defaultDir = doc.strDefaultDir;
@@ -92,7 +92,7 @@ TEST_P(StartUpTest, TheWindowShowsBeforeTheListIsReadAndEndsAsAStartBeforeShowin
     window->ShowAndLoad(CommandLine());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(boxes->shown.empty()) << "a box before the window was drawn";
-    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 0);
+    EXPECT_EQ(window->Editor().PlayList().ListCount(), 0);
     EXPECT_TRUE(window->lstDetailsView->isVisible()) << "settings not restored";
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return Seen() == loaded; }));

@@ -1,3 +1,4 @@
+#include "EditorTestAccess.h"
 #include "FileModesApply.h"
 #include "Layout.h"
 #include "MainWindowFixture.h"
@@ -127,9 +128,9 @@ TEST_F(ResizingTest, TogglePlayerViewMovesCheckButtonWidthAndVisibilityTogether)
 }
 
 TEST_F(MainWindowTest, AlwaysOnTopTogglesTheWindowsAboveStateAndResetsViewOnTop) {
-    window->Editor().doc.View_OnTop = 3;
+    window->View_OnTop = 3;
     window->mnuViewComponents[10]->trigger();
-    EXPECT_EQ(window->Editor().doc.View_OnTop, 10);
+    EXPECT_EQ(window->View_OnTop, 10);
     EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     window->ToggleAlwaysOnTop();
@@ -220,7 +221,7 @@ TEST_F(SettingsTest, FirstRunWritesAllEightKeysWithTheirDefaults) {
     EXPECT_TRUE(window->mnuViewComponents[10]->isChecked());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The folder written is the one in use, and the close keeps it.
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, QDir::homePath().toStdString() + "/");
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, QDir::homePath().toStdString() + "/");
     EXPECT_TRUE(window->close());
     EXPECT_EQ(settings->values["DefaultPath"], QDir::homePath().toStdString() + "/");
 }
@@ -229,7 +230,7 @@ TEST_F(SettingsTest, FirstRunWritesAllEightKeysWithTheirDefaults) {
 // in whatever folder the program runs in: the home folder stands in for it.
 TEST_F(SettingsTest, AnEmptyStoredDefaultFolderIsTheHomeFolder) {
     Start({{"DefaultPath", ""}});
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, QDir::homePath().toStdString() + "/");
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, QDir::homePath().toStdString() + "/");
 }
 
 TEST_F(SettingsTest, StoredValuesAreRestored) {
@@ -246,7 +247,7 @@ TEST_F(SettingsTest, StoredValuesAreRestored) {
     EXPECT_EQ(window->OuterWidthTwips(), 9000);
     EXPECT_EQ(window->OuterHeightTwips(), 6000);
     EXPECT_EQ(window->pos(), QPoint(100, 100));
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/music/");
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, "/music/");
     EXPECT_TRUE(window->mnuSongsComponents[50]->isChecked());
     EXPECT_FALSE(window->mnuSongsComponents[30]->isChecked());
     EXPECT_FALSE(window->mnuViewComponents[10]->isChecked()); // "True" means not on top
@@ -268,7 +269,7 @@ TEST_F(SettingsTest, ANumberOutOfRangeShowsTheErrorBoxAndSkipsTheRest) {
     Start({{"Left", "32768"}, {"DefaultPath", "/music/"}, {"LoopMode", "10"}});
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "");
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, "");
     EXPECT_FALSE(window->mnuSongsComponents[40]->isChecked());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
@@ -293,7 +294,7 @@ TEST_F(SettingsTest, AnUnreadableSettingKeepsItsTextAndTheOthersTheirsUnlessTheU
     EXPECT_EQ(settings->values.size(), stored.size() + 2);
 
     Start(stored);
-    window->Editor().doc.strDefaultDir = "/lists/";
+    DocOf(window->Editor()).strDefaultDir = "/lists/";
     window->ShuffleSongs();
     window->SetOuterSizeTwips(7000, 5000);
     EXPECT_TRUE(window->close());
@@ -306,7 +307,7 @@ TEST_F(SettingsTest, AnUnreadableSettingKeepsItsTextAndTheOthersTheirsUnlessTheU
 
 TEST_F(SettingsTest, ClosingWritesTheStateAndAMinimizedWindowKeepsItsStoredGeometry) {
     Start({{"Width", "9000"}, {"Height", "6000"}, {"Top", "1500"}, {"Left", "3000"}});
-    window->Editor().doc.strDefaultDir = "/lists/";
+    DocOf(window->Editor()).strDefaultDir = "/lists/";
     window->ShuffleSongs();
     window->ToggleAlwaysOnTop(); // first run put it on top; now off
     window->showMinimized();

@@ -1,3 +1,4 @@
+#include "EditorTestAccess.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
 
@@ -25,8 +26,8 @@ class AddDropTest : public MainWindowTest {
 protected:
     std::vector<std::string> Entries() const {
         std::vector<std::string> out;
-        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
-            out.push_back(window->Editor().lstPlayList.List(i));
+        for (int i = 0; i < window->Editor().PlayList().ListCount(); ++i) {
+            out.push_back(window->Editor().PlayList().List(i));
         }
         return out;
     }
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(AddDropTest, AddSetsUpTheDialogAppendsTheChosenFileAndPlaysIt) {
     Fill({"C:\\x.mp3"});
-    window->Editor().doc.strDefaultDir = "C:\\Old\\";
+    DocOf(window->Editor()).strDefaultDir = "C:\\Old\\";
     dialog->FileName = "stale";
     dialog->answers = {"C:\\Music\\a.mp3"};
     window->Editor().AddFile();
@@ -57,9 +58,9 @@ TEST_F(AddDropTest, AddSetsUpTheDialogAppendsTheChosenFileAndPlaysIt) {
     EXPECT_EQ(dialog->shown[0].fileNameBefore, "");
     EXPECT_EQ(dialog->shown[0].initDir, "C:\\Old\\");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"C:\\x.mp3", "C:\\Music\\a.mp3"}));
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "C:\\Music\\");
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
-    EXPECT_FALSE(window->Editor().doc.boolEmpty);
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, "C:\\Music\\");
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
+    EXPECT_FALSE(window->Editor().Document().boolEmpty);
     EXPECT_EQ(player->started, std::vector<std::string>{"C:\\Music\\a.mp3"});
     EXPECT_EQ(window->PlayIndex(), 1);
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{1});
@@ -98,7 +99,7 @@ TEST_F(AddDropTest, SeveralFilesJoinTheirFolderWithOneSeparatorAndTheLastPlays) 
         std::vector<std::string> expected{"kept"};
         expected.insert(expected.end(), c.added.begin(), c.added.end());
         EXPECT_EQ(Entries(), expected);
-        EXPECT_EQ(window->Editor().doc.strDefaultDir, c.folder);
+        EXPECT_EQ(window->Editor().Document().strDefaultDir, c.folder);
         EXPECT_EQ(player->started, std::vector<std::string>{c.added.back()});
         EXPECT_EQ(window->PlayIndex(), int(expected.size()) - 1);
     }
@@ -107,14 +108,14 @@ TEST_F(AddDropTest, SeveralFilesJoinTheirFolderWithOneSeparatorAndTheLastPlays) 
 TEST_F(AddDropTest, CancelledAddChangesNothingAndShowsNothing) {
     window->Load(""); // switches the dialog's cancel error on
     Fill({"C:\\x.mp3"});
-    window->Editor().doc.strDefaultDir = "C:\\Old\\";
-    window->Editor().doc.intPlayIndex = 0;
+    DocOf(window->Editor()).strDefaultDir = "C:\\Old\\";
+    DocOf(window->Editor()).intPlayIndex = 0;
     window->tbrToolBar_ButtonClick(5);
     EXPECT_EQ(dialog->shown.size(), 1U);
     EXPECT_EQ(Entries(), std::vector<std::string>{"C:\\x.mp3"});
-    EXPECT_FALSE(window->Editor().doc.boolChanged);
-    EXPECT_TRUE(window->Editor().doc.boolEmpty);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "C:\\Old\\");
+    EXPECT_FALSE(window->Editor().Document().boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolEmpty);
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, "C:\\Old\\");
     EXPECT_TRUE(player->written.empty());
     EXPECT_TRUE(boxes->shown.empty());
 }
@@ -127,26 +128,26 @@ TEST_F(AddDropTest, AnAddPastTheLimitKeepsWhatFittedShowsTheErrorAndPlaysTheLast
     }
     dialog->answers = {answer};
     window->Editor().AddFile();
-    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), EntryList::kMaxEntries);
+    EXPECT_EQ(window->Editor().PlayList().ListCount(), EntryList::kMaxEntries);
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
     EXPECT_EQ(player->started, std::vector<std::string>{"/m/32766"});
     EXPECT_EQ(window->PlayIndex(), 32766);
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
-    EXPECT_FALSE(window->Editor().doc.boolEmpty);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
+    EXPECT_FALSE(window->Editor().Document().boolEmpty);
 }
 
 TEST_F(AddDropTest, DroppedFilesAreAppendedInOrderAndTheLastPlaysOtherDataDoesNothing) {
     Make(PathStyle::Posix);
     Fill({"/old.mp3"});
-    window->Editor().doc.strDefaultDir = "/kept/";
+    DocOf(window->Editor()).strDefaultDir = "/kept/";
 
     QMimeData text;
     text.setText(QStringLiteral("/a.mp3"));
     EXPECT_FALSE(Drop(&text));
     EXPECT_EQ(Entries(), std::vector<std::string>{"/old.mp3"});
-    EXPECT_FALSE(window->Editor().doc.boolChanged);
-    EXPECT_TRUE(window->Editor().doc.boolEmpty);
+    EXPECT_FALSE(window->Editor().Document().boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolEmpty);
     EXPECT_TRUE(player->written.empty());
 
     QMimeData files;
@@ -159,9 +160,9 @@ TEST_F(AddDropTest, DroppedFilesAreAppendedInOrderAndTheLastPlaysOtherDataDoesNo
     EXPECT_EQ(player->started, std::vector<std::string>{"/z/c.mp3"});
     EXPECT_EQ(window->PlayIndex(), 3);
     EXPECT_EQ(SelectedIndexes(), std::vector<int>{3});
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
-    EXPECT_FALSE(window->Editor().doc.boolEmpty);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "/kept/");
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
+    EXPECT_FALSE(window->Editor().Document().boolEmpty);
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, "/kept/");
     EXPECT_TRUE(boxes->shown.empty());
 }
 
@@ -217,16 +218,16 @@ TEST_F(AddDropTest, NamesWithLineBreaksAreRefusedAndNamedAndTheOthersAdded) {
 TEST_F(AddDropTest, ADropThatFillsTheListKeepsPlaysAndMarksChangedWhatFitted) {
     Make(PathStyle::Posix);
     for (int i = 0; i < EntryList::kMaxEntries - 2; ++i) {
-        window->Editor().lstPlayList.AddItem("/e/" + std::to_string(i));
+        ListOf(window->Editor()).AddItem("/e/" + std::to_string(i));
     }
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile("/d/a.mp3"), QUrl::fromLocalFile("/d/b.mp3"),
                    QUrl::fromLocalFile("/d/c.mp3")});
     EXPECT_TRUE(Drop(&files));
-    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), EntryList::kMaxEntries);
-    EXPECT_EQ(window->Editor().lstPlayList.List(EntryList::kMaxEntries - 1), "/d/b.mp3");
-    EXPECT_TRUE(window->Editor().doc.boolChanged); // closing or New now asks to save
-    EXPECT_FALSE(window->Editor().doc.boolEmpty);
+    EXPECT_EQ(window->Editor().PlayList().ListCount(), EntryList::kMaxEntries);
+    EXPECT_EQ(window->Editor().PlayList().List(EntryList::kMaxEntries - 1), "/d/b.mp3");
+    EXPECT_TRUE(window->Editor().Document().boolChanged); // closing or New now asks to save
+    EXPECT_FALSE(window->Editor().Document().boolEmpty);
     EXPECT_EQ(player->started, std::vector<std::string>{"/d/b.mp3"});
     ASSERT_EQ(boxes->shown.size(), 1U);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));

@@ -26,7 +26,7 @@ protected:
     // The rows drawn bold with a picture.
     std::vector<int> PlayingRows() const {
         std::vector<int> rows;
-        for (int row = 0; row < window->Editor().lstPlayList.ListCount(); ++row) {
+        for (int row = 0; row < window->Editor().PlayList().ListCount(); ++row) {
             const bool bold = Data(row, Qt::FontRole).value<QFont>().bold();
             const bool picture = !Data(row, Qt::DecorationRole).value<QIcon>().isNull();
             EXPECT_EQ(bold, picture) << row;
@@ -73,10 +73,10 @@ TEST_F(EntryMarksTest, ThePlayingEntryIsMarkedWhereverItGoes) {
     window->mnuEditComponents[90]->trigger(); // c a b
     EXPECT_EQ(PlayingRows(), std::vector<int>{1});
 
-    window->Editor().lstPlayList.Selected(1, true);
+    window->Editor().Selection().Selected(1, true);
     window->mnuEditComponents[70]->trigger(); // Clear empties the player
     window->mnuEditComponents[90]->trigger();
-    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 3);
+    EXPECT_EQ(window->Editor().PlayList().ListCount(), 3);
     EXPECT_TRUE(PlayingRows().empty());
 }
 

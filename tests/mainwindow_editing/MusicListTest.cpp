@@ -1,5 +1,6 @@
 // The list as music: the details view beside the path list, the filter, the status line, the
 // sorts by tag and the clean-ups, driven through the window as a user drives them.
+#include "EditorTestAccess.h"
 #include "EntryInfo.h"
 #include "EntryText.h"
 #include "FilterBox.h"
@@ -35,7 +36,7 @@ public:
         window->TakeTags({Tagged("/m/a.mp3", {"Alpha Song", "Beta Band", "First", 2, 125000}),
                           Tagged("/m/b.mp3", {"Bravo", "alpha men", "First", 1, 61000}),
                           Tagged("/m/c.ogg", {"Charlie", "Beta Band", "Second", 1, 3600000})});
-        window->Editor().doc.intPlayIndex = 1;
+        DocOf(window->Editor()).intPlayIndex = 1;
         player->SetFileName("/m/b.mp3");
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -49,7 +50,7 @@ public:
     QModelIndex Cell(int row, int column = PlaylistColumn::File) const {
         return View()->model()->index(row, column);
     }
-    std::string Text() const { return EntriesText(window->Editor().lstPlayList); }
+    std::string Text() const { return EntriesText(window->Editor().PlayList()); }
     std::vector<std::string> Shown() const {
         std::vector<std::string> rows;
         for (int row = 0; row < View()->model()->rowCount(); ++row) {
@@ -131,9 +132,9 @@ TEST_P(BothViewsTest, DraggedEntriesMoveAndTheMarksShowWhereTheyBelong) {
 }
 
 TEST_F(MusicListTest, TheDetailsViewShowsTheColumnsOfEachSongAndItsHeaderHidesThem) {
-    window->Editor().lstPlayList.AddItem("http://radio.example/live");
-    window->Editor().lstPlayList.AddItem(
-        "/m/e.mp3", std::make_unique<EntryInfo>(EntryInfo{"From The List", "200", ""}));
+    ListOf(window->Editor()).AddItem("http://radio.example/live");
+    ListOf(window->Editor())
+        .AddItem("/m/e.mp3", std::make_unique<EntryInfo>(EntryInfo{"From The List", "200", ""}));
     window->mnuViewComponents[ViewItem::ShowDetails]->trigger();
     ASSERT_EQ(View(), window->lstDetailsView);
     EXPECT_FALSE(window->lstPlayListView->isVisible());
@@ -237,12 +238,12 @@ TEST_F(MusicListTest, TheFilterNarrowsToEveryWordPlaysOnEnterAndEscapeShowsAllAg
 }
 
 TEST_F(MusicListTest, CommandsWhileFilteredActOnTheSelectionShownAndUndoInTheWholeList) {
-    window->Editor().lstPlayList.Selected(2, true);
+    window->Editor().Selection().Selected(2, true);
     window->mnuEditComponents[EditItem::FindInList]->trigger();
     window->txtFilter->setText("first");
     ASSERT_EQ(Shown(), (std::vector<std::string>{"/m/a.mp3", "/m/b.mp3"}));
     Click(0);
-    window->Editor().lstPlayList.Selected(3, true); // as a play selects a hidden entry
+    window->Editor().Selection().Selected(3, true); // as a play selects a hidden entry
 
     window->mnuEditComponents[EditItem::Remove]->trigger();
     EXPECT_EQ(Text(), "[/m/b.mp3] /m/c.ogg /m/d.flac");
@@ -299,7 +300,7 @@ TEST_F(MusicListTest, SortByMenuAndCleanUpsChangeTheListAndSayWhatWent) {
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(window->statusBar()->currentMessage(), "Removed 4 missing files");
     window->mnuEditComponents[EditItem::Undo]->trigger();
-    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 4);
+    EXPECT_EQ(window->Editor().PlayList().ListCount(), 4);
 }
 
 TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome) {
@@ -333,7 +334,7 @@ TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome
     const std::string mix = MakeTempDir("music").toStdString() + "/mix.m3u";
     std::ofstream(mix) << "/m/a.mp3\n/m/b.mp3\n/m/c.ogg\n/m/d.flac\n";
     dialog->answers = {mix};
-    window->Editor().doc.boolChanged = false;
+    DocOf(window->Editor()).boolChanged = false;
     window->mnuFileComponents[FileItem::Open]->trigger();
     QApplication::processEvents();
     ASSERT_EQ(tags->reads.size(), 3u);

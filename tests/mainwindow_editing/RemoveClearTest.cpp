@@ -1,3 +1,4 @@
+#include "EditorTestAccess.h"
 #include "EntryText.h"
 #include "MainWindowFixture.h"
 
@@ -38,54 +39,54 @@ TEST_F(MainWindowTest, RemoveTakesTheSelectedEntriesOutAndKeepsThePlayerInStep) 
     for (const RemoveCase& c : kRemoves) {
         SCOPED_TRACE(c.name);
         Make(PathStyle::Windows);
-        LoadEntries(window->Editor().lstPlayList, c.entries);
+        LoadEntries(ListOf(window->Editor()), c.entries);
         int16_t playing = c.playing;
         window->Editor().PlayFile(playing);
-        for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
+        for (int i = 0; i < window->Editor().PlayList().ListCount(); ++i) {
             const bool selected =
                 std::find(c.selected.begin(), c.selected.end(), i) != c.selected.end();
-            window->Editor().lstPlayList.Selected(i, selected);
+            window->Editor().Selection().Selected(i, selected);
         }
-        window->Editor().doc.boolEmpty = false;
+        DocOf(window->Editor()).boolEmpty = false;
         player->written.clear();
         player->started.clear();
 
         window->Editor().RemoveSelected();
 
-        EXPECT_EQ(EntriesText(window->Editor().lstPlayList), c.after);
+        EXPECT_EQ(EntriesText(window->Editor().PlayList()), c.after);
         EXPECT_EQ(player->written, c.written);
         std::vector<std::string> started;
         std::copy_if(c.written.begin(), c.written.end(), std::back_inserter(started),
                      [](const std::string& name) { return !name.empty(); });
         EXPECT_EQ(player->started, started);
         EXPECT_EQ(window->PlayIndex(), c.playIndex);
-        // Remove itself marks nothing; the routing does.
-        EXPECT_FALSE(window->Editor().doc.boolChanged);
-        EXPECT_FALSE(window->Editor().doc.boolEmpty);
+        // The document is changed exactly when an entry went.
+        EXPECT_EQ(window->Editor().Document().boolChanged, !c.selected.empty());
+        EXPECT_FALSE(window->Editor().Document().boolEmpty);
         EXPECT_TRUE(boxes->shown.empty());
     }
 }
 
 TEST_F(MainWindowTest, ClearEmptiesListAndPlayerAndMarksTheDocumentChangedAndEmpty) {
-    LoadEntries(window->Editor().lstPlayList, "A [B] C");
+    LoadEntries(ListOf(window->Editor()), "A [B] C");
     int16_t playing = 1;
     window->Editor().PlayFile(playing);
-    window->Editor().doc.boolEmpty = false;
-    window->Editor().doc.strDefaultDir = "C:\\Dir\\";
+    DocOf(window->Editor()).boolEmpty = false;
+    DocOf(window->Editor()).strDefaultDir = "C:\\Dir\\";
     window->mnuEditComponents[70]->trigger();
-    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 0);
+    EXPECT_EQ(window->Editor().PlayList().ListCount(), 0);
     EXPECT_EQ(player->FileName(), "");
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
-    EXPECT_TRUE(window->Editor().doc.boolEmpty);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolEmpty);
     EXPECT_EQ(window->PlayIndex(), 1);
-    EXPECT_EQ(window->Editor().doc.strDefaultDir, "C:\\Dir\\");
+    EXPECT_EQ(window->Editor().Document().strDefaultDir, "C:\\Dir\\");
 
-    // An empty list is cleared all the same.
-    window->Editor().doc.boolChanged = false;
-    window->Editor().doc.boolEmpty = false;
+    // An empty list is cleared all the same, but a list that was empty has not changed.
+    Make(PathStyle::Windows);
+    DocOf(window->Editor()).boolEmpty = false;
     player->written.clear();
     window->tbrToolBar_ButtonClick(9);
     EXPECT_EQ(player->written, std::vector<std::string>{""});
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
-    EXPECT_TRUE(window->Editor().doc.boolEmpty);
+    EXPECT_FALSE(window->Editor().Document().boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolEmpty);
 }

@@ -1,3 +1,4 @@
+#include "EditorTestAccess.h"
 #include "EntryText.h"
 #include "MainWindowFixture.h"
 
@@ -14,10 +15,7 @@ using namespace listora::test;
 namespace {
 
 std::vector<std::string> SortedTexts(const EntryList& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.ListCount(); ++i) {
-        out.push_back(list.List(i));
-    }
+    std::vector<std::string> out = Texts(list);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -64,47 +62,48 @@ const RouteCase kRoutes[] = {
 
 } // namespace
 
-TEST_F(MainWindowTest, EditingItemsRunTheirCommandsAndUpDownRemoveMarkTheDocumentChanged) {
+TEST_F(MainWindowTest, EditingItemsRunTheirCommandsAndMarkTheDocumentChangedWhenTheListChanged) {
     for (const RouteCase& c : kRoutes) {
         SCOPED_TRACE(c.name);
         Make(PathStyle::Windows);
-        LoadEntries(window->Editor().lstPlayList, c.before);
-        window->Editor().doc.boolEmpty = false;
+        LoadEntries(ListOf(window->Editor()), c.before);
+        DocOf(window->Editor()).boolEmpty = false;
         dialog->answers = {"C:\\z.mp3"};
         c.click(*window);
-        EXPECT_EQ(EntriesText(window->Editor().lstPlayList), c.after);
-        EXPECT_TRUE(window->Editor().doc.boolChanged);
+        EXPECT_EQ(EntriesText(window->Editor().PlayList()), c.after);
+        EXPECT_EQ(window->Editor().Document().boolChanged, std::string(c.before) != c.after);
     }
 }
 
 TEST_F(MainWindowTest, MovesAndRemoveKeepThePlayIndexOnThePlayingEntry) {
-    LoadEntries(window->Editor().lstPlayList, "A B C D E");
+    LoadEntries(ListOf(window->Editor()), "A B C D E");
     int16_t playing = 0;
     window->Editor().PlayFile(playing);
-    window->Editor().lstPlayList.Selected(0, false);
-    window->Editor().lstPlayList.Selected(1, true);
+    window->Editor().Selection().Selected(0, false);
+    window->Editor().Selection().Selected(1, true);
     window->Editor().MoveSelectedUp();
-    EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "[B] A C D E");
+    EXPECT_EQ(EntriesText(window->Editor().PlayList()), "[B] A C D E");
     EXPECT_EQ(window->PlayIndex(), 1);
     window->Editor().MoveSelectedDown();
     window->Editor().MoveSelectedDown();
-    EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "A C [B] D E");
+    EXPECT_EQ(EntriesText(window->Editor().PlayList()), "A C [B] D E");
     EXPECT_EQ(window->PlayIndex(), 0);
-    // The moves themselves mark nothing: the menu, pop-up and toolbar routing does.
-    EXPECT_FALSE(window->Editor().doc.boolChanged);
+    // B went up and down again, but C moved up: the list differs from where it started.
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
 
     playing = 3; // D
     window->Editor().PlayFile(playing);
-    for (int i = 0; i < window->Editor().lstPlayList.ListCount(); ++i) {
-        window->Editor().lstPlayList.Selected(i, i < 2);
+    for (int i = 0; i < window->Editor().PlayList().ListCount(); ++i) {
+        window->Editor().Selection().Selected(i, i < 2);
     }
     window->Editor().RemoveSelected();
-    EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "B [D] E");
+    EXPECT_EQ(EntriesText(window->Editor().PlayList()), "B [D] E");
     EXPECT_EQ(window->PlayIndex(), 1);
     EXPECT_EQ(player->FileName(), "D");
 }
 
-TEST_F(MainWindowTest, SortsAndRandomizeMarkTheDocumentChangedOnlyWhenItIsNotEmptyAndPlayTheTop) {
+TEST_F(MainWindowTest,
+       SortsAndRandomizeMarkTheDocumentChangedOnlyWhenTheOrderChangedAndPlayTheTop) {
     const std::function<void(frmMain&)> commands[] = {
         [](frmMain& w) { w.mnuSortComponents[0]->trigger(); },
         [](frmMain& w) { w.mnuSortComponents[10]->trigger(); },
@@ -114,18 +113,20 @@ TEST_F(MainWindowTest, SortsAndRandomizeMarkTheDocumentChangedOnlyWhenItIsNotEmp
         for (const bool empty : {false, true}) {
             SCOPED_TRACE("command " + std::to_string(command) + (empty ? ", empty" : ""));
             Make(PathStyle::Windows);
-            LoadEntries(window->Editor().lstPlayList, "b [D] a c a");
-            window->Editor().doc.boolEmpty = empty;
-            const std::vector<std::string> before = SortedTexts(window->Editor().lstPlayList);
+            LoadEntries(ListOf(window->Editor()), "b [D] a c a");
+            DocOf(window->Editor()).boolEmpty = empty;
+            const std::vector<std::string> before = SortedTexts(window->Editor().PlayList());
+            const std::vector<std::string> order = Texts(window->Editor().PlayList());
             commands[command](*window);
-            EXPECT_EQ(window->Editor().doc.boolChanged, !empty);
-            EXPECT_EQ(window->Editor().doc.boolEmpty, empty);
-            EXPECT_EQ(SortedTexts(window->Editor().lstPlayList), before);
+            EXPECT_NE(Texts(window->Editor().PlayList()), order);
+            EXPECT_TRUE(window->Editor().Document().boolChanged);
+            EXPECT_EQ(window->Editor().Document().boolEmpty, empty);
+            EXPECT_EQ(SortedTexts(window->Editor().PlayList()), before);
             EXPECT_EQ(SelectedIndexes(), std::vector<int>{0});
             EXPECT_EQ(player->started,
-                      std::vector<std::string>{window->Editor().lstPlayList.List(0)});
+                      std::vector<std::string>{window->Editor().PlayList().List(0)});
             EXPECT_EQ(window->PlayIndex(), 0);
-            EXPECT_EQ(window->Editor().lstSorted.ListCount(), 0);
+            EXPECT_EQ(EditorTestAccess::Sorted(window->Editor()).ListCount(), 0);
         }
     }
 }
@@ -134,12 +135,12 @@ TEST_F(MainWindowTest, SortsAndRandomizeOfAnEmptyListPlayNothing) {
     for (const bool empty : {true, false}) {
         SCOPED_TRACE(empty ? "document empty" : "every entry removed");
         Make(PathStyle::Windows);
-        window->Editor().doc.boolEmpty = empty;
+        DocOf(window->Editor()).boolEmpty = empty;
         window->mnuSortComponents[0]->trigger();
         window->mnuSortComponents[10]->trigger();
         window->mnuSongsComponents[10]->trigger();
-        EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 0);
-        EXPECT_EQ(window->Editor().doc.boolChanged, !empty);
+        EXPECT_EQ(window->Editor().PlayList().ListCount(), 0);
+        EXPECT_FALSE(window->Editor().Document().boolChanged);
         EXPECT_TRUE(player->written.empty());
         EXPECT_TRUE(boxes->shown.empty());
     }

@@ -1,4 +1,5 @@
 #include "EditHistory.h"
+#include "EditorTestAccess.h"
 #include "EntryText.h"
 #include "MainWindowFixture.h"
 #include "PlaylistView.h"
@@ -23,8 +24,8 @@ namespace {
 class UndoTest : public MainWindowTest {
 public:
     void Open(const char* entries) {
-        LoadEntries(window->Editor().lstPlayList, entries);
-        DocumentState& doc = window->Editor().doc;
+        LoadEntries(ListOf(window->Editor()), entries);
+        DocumentState& doc = DocOf(window->Editor());
         doc.boolEmpty = false;
         doc.boolNew = false;
         doc.boolChanged = false;
@@ -32,7 +33,7 @@ public:
         player->SetFileName("C");
     }
 
-    std::string Text() const { return EntriesText(window->Editor().lstPlayList); }
+    std::string Text() const { return EntriesText(window->Editor().PlayList()); }
 
     // Drops the list's own dragged entries on the entry at `row`, in its upper or lower half.
     void DropOnRow(int row, bool lowerHalf) {
@@ -58,13 +59,7 @@ struct CommandCase {
 
 void Search(frmMain& w) {
     // What the search window's Add All does.
-    {
-        const auto hold = w.HoldPlayListRefresh();
-        w.PlayList().AddItem("C:\\found\\1.mp3");
-        w.PlayList().AddItem("C:\\found\\2.mp3");
-    }
-    w.Editor().doc.boolChanged = true;
-    w.Editor().doc.boolEmpty = false;
+    w.AddEntries({"C:\\found\\1.mp3", "C:\\found\\2.mp3"});
 }
 
 } // namespace
@@ -97,22 +92,22 @@ TEST_F(UndoTest, EachCommandIsUndoneAndRedoneWithSelectionAndChangedFlag) {
         EXPECT_FALSE(window->mnuEditComponents[90]->isEnabled());
         c.run(*this, *window);
         const std::string after = Text();
-        const bool emptyAfter = window->Editor().doc.boolEmpty;
+        const bool emptyAfter = window->Editor().Document().boolEmpty;
         ASSERT_NE(after, "h [B] C d [E] f g a");
-        EXPECT_TRUE(window->Editor().doc.boolChanged);
+        EXPECT_TRUE(window->Editor().Document().boolChanged);
         EXPECT_TRUE(window->mnuEditComponents[90]->isEnabled());
         EXPECT_FALSE(window->mnuEditComponents[100]->isEnabled());
         for (int round = 0; round < 2; ++round) {
             Undo();
             EXPECT_EQ(Text(), "h [B] C d [E] f g a");
-            EXPECT_FALSE(window->Editor().doc.boolChanged);
-            EXPECT_FALSE(window->Editor().doc.boolEmpty);
+            EXPECT_FALSE(window->Editor().Document().boolChanged);
+            EXPECT_FALSE(window->Editor().Document().boolEmpty);
             EXPECT_FALSE(window->mnuEditComponents[90]->isEnabled());
             EXPECT_TRUE(window->mnuEditComponents[100]->isEnabled());
             Redo();
             EXPECT_EQ(Text(), after);
-            EXPECT_TRUE(window->Editor().doc.boolChanged);
-            EXPECT_EQ(window->Editor().doc.boolEmpty, emptyAfter);
+            EXPECT_TRUE(window->Editor().Document().boolChanged);
+            EXPECT_EQ(window->Editor().Document().boolEmpty, emptyAfter);
         }
     }
 }
@@ -125,7 +120,7 @@ TEST_F(UndoTest, ThePlayIndexFollowsItsEntryThroughUndoAndRedo) {
     ASSERT_EQ(player->FileName(), "d");
     Undo();
     EXPECT_EQ(Text(), "[B] a C d");
-    EXPECT_EQ(window->Editor().doc.intPlayIndex, 3);
+    EXPECT_EQ(window->Editor().Document().intPlayIndex, 3);
     EXPECT_EQ(window->Editor().PlayingRow(), 3);
 
     // Undoing the Add of the playing entry takes it out: the player is emptied.
@@ -146,36 +141,36 @@ TEST_F(UndoTest, SaveMarksTheCleanPointAndNewOpenAndSaveAsStartAgain) {
     file.write("/m/b.mp3\r\n/m/a.mp3\r\n");
     file.close();
     window->Editor().OpenFile(path);
-    ASSERT_EQ(window->Editor().lstPlayList.ListCount(), 2);
-    EXPECT_FALSE(window->Editor().History().CanUndo());
+    ASSERT_EQ(window->Editor().PlayList().ListCount(), 2);
+    EXPECT_FALSE(window->Editor().CanUndo());
 
     window->mnuSortComponents[0]->trigger();
     window->mnuEditComponents[30]->trigger(); // Add, cancelled: no step
     window->mnuFileComponents[20]->trigger(); // Save
-    EXPECT_FALSE(window->Editor().doc.boolChanged);
+    EXPECT_FALSE(window->Editor().Document().boolChanged);
     Undo();
-    EXPECT_EQ(EntriesText(window->Editor().lstPlayList), "[/m/b.mp3] /m/a.mp3");
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_EQ(EntriesText(window->Editor().PlayList()), "[/m/b.mp3] /m/a.mp3");
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
     boxes->answers = {MsgAnswer::Cancel};
     EXPECT_FALSE(window->CloseProg()); // the prompt came and Cancel kept the program
     EXPECT_EQ(boxes->shown.size(), 1u);
     Redo();
-    EXPECT_FALSE(window->Editor().doc.boolChanged);
+    EXPECT_FALSE(window->Editor().Document().boolChanged);
     EXPECT_TRUE(window->CloseProg());
     EXPECT_EQ(boxes->shown.size(), 1u);
 
     dialog->answers = {MakeTempDir("undo").toStdString() + "/other.m3u"};
     window->mnuFileComponents[30]->trigger(); // Save As
-    EXPECT_FALSE(window->Editor().History().CanUndo());
-    EXPECT_FALSE(window->Editor().History().CanRedo());
+    EXPECT_FALSE(window->Editor().CanUndo());
+    EXPECT_FALSE(window->Editor().CanRedo());
 
     window->mnuEditComponents[70]->trigger();
     boxes->answers = {MsgAnswer::No};
     window->mnuFileComponents[0]->trigger(); // New
-    EXPECT_FALSE(window->Editor().History().CanUndo());
+    EXPECT_FALSE(window->Editor().CanUndo());
     window->mnuEditComponents[70]->trigger();
     window->Editor().OpenFile(path);
-    EXPECT_FALSE(window->Editor().History().CanUndo());
+    EXPECT_FALSE(window->Editor().CanUndo());
 }
 
 TEST_F(UndoTest, TheDeleteKeyRemovesTheSelectedEntriesAsEditRemoveDoes) {
@@ -187,14 +182,14 @@ TEST_F(UndoTest, TheDeleteKeyRemovesTheSelectedEntriesAsEditRemoveDoes) {
     EXPECT_EQ(Text(), "a [B] C [d]");
     QTest::keyClick(window->lstPlayListView, Qt::Key_Delete);
     EXPECT_EQ(Text(), "a [C]"); // the playing entry stays selected, as after Remove
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
     QTest::keyClick(window->lstPlayListView, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Text(), "a [B] C [d]");
 }
 
 TEST_F(UndoTest, DraggingARunMovesItAsOneStepAndThePlayingEntryPlaysOn) {
     Open("a [B] [C] d e f");
-    window->Editor().doc.intPlayIndex = 3;
+    DocOf(window->Editor()).intPlayIndex = 3;
     player->SetFileName("d");
     const size_t starts = player->started.size();
     window->show();
@@ -202,8 +197,8 @@ TEST_F(UndoTest, DraggingARunMovesItAsOneStepAndThePlayingEntryPlaysOn) {
 
     DropOnRow(4, true); // below e
     EXPECT_EQ(Text(), "a d e [B] [C] f");
-    EXPECT_TRUE(window->Editor().doc.boolChanged);
-    EXPECT_EQ(window->Editor().doc.intPlayIndex, 1);
+    EXPECT_TRUE(window->Editor().Document().boolChanged);
+    EXPECT_EQ(window->Editor().Document().intPlayIndex, 1);
     EXPECT_EQ(player->FileName(), "d");
     EXPECT_EQ(player->started.size(), starts);
 
@@ -213,8 +208,8 @@ TEST_F(UndoTest, DraggingARunMovesItAsOneStepAndThePlayingEntryPlaysOn) {
     EXPECT_EQ(Text(), "a d e [B] [C] f");
     Undo();
     EXPECT_EQ(Text(), "a [B] [C] d e f");
-    EXPECT_EQ(window->Editor().doc.intPlayIndex, 3);
-    EXPECT_FALSE(window->Editor().doc.boolChanged);
+    EXPECT_EQ(window->Editor().Document().intPlayIndex, 3);
+    EXPECT_FALSE(window->Editor().Document().boolChanged);
 }
 
 TEST_F(UndoTest, ClearUndoneAndSavedWritesThePlaylistAsItWas) {
@@ -229,13 +224,13 @@ TEST_F(UndoTest, ClearUndoneAndSavedWritesThePlaylistAsItWas) {
     file.write(original);
     file.close();
     window->Editor().OpenFile(path);
-    ASSERT_EQ(window->Editor().lstPlayList.ListCount(), 3);
+    ASSERT_EQ(window->Editor().PlayList().ListCount(), 3);
 
     window->mnuSortComponents[10]->trigger();
     window->mnuEditComponents[70]->trigger();
     Undo();
     Undo();
-    EXPECT_FALSE(window->Editor().doc.boolChanged);
+    EXPECT_FALSE(window->Editor().Document().boolChanged);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)); // changed meanwhile
     file.close();
     boxes->answers = {MsgAnswer::Yes}; // overwrite the other program's change

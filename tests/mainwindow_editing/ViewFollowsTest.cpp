@@ -1,5 +1,7 @@
 // The visible playlist follows every change of the list without losing the user's place.
+#include "EditorTestAccess.h"
 #include "MainWindowFixture.h"
+#include "PlaylistModel.h"
 #include "PlaylistView.h"
 
 #include <QAbstractItemModelTester>
@@ -46,7 +48,7 @@ protected:
 
     void Show(int entries) {
         for (int i = 0; i < entries; ++i) {
-            window->Editor().lstPlayList.AddItem("/music/" + std::to_string(i) + ".mp3");
+            ListOf(window->Editor()).AddItem("/music/" + std::to_string(i) + ".mp3");
         }
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -74,11 +76,11 @@ protected:
     }
 
     void SelectOnly(int row) {
-        EntryList& list = window->Editor().lstPlayList;
+        ListSelection selection = window->Editor().Selection();
         for (const int selected : SelectedIndexes()) {
-            list.Selected(selected, false);
+            selection.Selected(selected, false);
         }
-        list.Selected(row, true);
+        selection.Selected(row, true);
     }
 
     bool RowVisible(int row) const {
@@ -88,7 +90,7 @@ protected:
 
     // The view shows the list's entries, selection marks and caret, row for row.
     void ExpectViewMatchesList() const {
-        const EntryList& list = window->Editor().lstPlayList;
+        const EntryList& list = window->Editor().PlayList();
         const QAbstractItemModel* model = view()->model();
         ASSERT_EQ(model->rowCount(), list.ListCount());
         const QItemSelectionModel* selection = view()->selectionModel();
@@ -125,11 +127,11 @@ TEST_F(ViewFollowsTest, EditsDeepInALongListKeepTheFirstVisibleRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const int selected : SelectedIndexes()) {
-            window->Editor().lstPlayList.Selected(selected, false);
+            window->Editor().Selection().Selected(selected, false);
         }
         // An entry that stays in sight as it moves: one at the edge of the view brings the
         // next row into sight.
-        window->Editor().lstPlayList.Selected(484, true);
+        window->Editor().Selection().Selected(484, true);
         view()->scrollTo(view()->model()->index(480, 0), QAbstractItemView::PositionAtTop);
         const int first = FirstVisibleRow();
         ASSERT_GE(first, 470);
@@ -175,7 +177,7 @@ TEST_F(ViewFollowsTest, MovesBringTheMovedEntriesIntoSightScrollingNoFurtherThan
     scrollTo(0);
     SelectOnly(300);
     move(up);
-    EXPECT_EQ(window->Editor().lstPlayList.List(299), "/music/300.mp3");
+    EXPECT_EQ(window->Editor().PlayList().List(299), "/music/300.mp3");
     EXPECT_EQ(ShownRows().second, 299);
 
     // Nothing moves: the view stays where the user put it.
@@ -205,9 +207,7 @@ TEST_F(ViewFollowsTest, AddedEntriesComeIntoSight) {
          }},
         {"search, nothing played",
          [](frmMain& w, test::FakeDialog&) {
-             const auto hold = w.HoldPlayListRefresh();
-             w.Editor().lstPlayList.AddItem("C:\\found1.mp3");
-             w.Editor().lstPlayList.AddItem("C:\\found2.mp3");
+             w.AddEntries({"C:\\found1.mp3", "C:\\found2.mp3"});
          }},
     };
     Show(500);
@@ -215,10 +215,10 @@ TEST_F(ViewFollowsTest, AddedEntriesComeIntoSight) {
         SCOPED_TRACE(c.name);
         view()->scrollToTop();
         QApplication::processEvents();
-        const int count = window->Editor().lstPlayList.ListCount();
+        const int count = window->Editor().PlayList().ListCount();
         c.add(*window, *dialog);
         QApplication::processEvents();
-        ASSERT_EQ(window->Editor().lstPlayList.ListCount(), count + 2);
+        ASSERT_EQ(window->Editor().PlayList().ListCount(), count + 2);
         EXPECT_TRUE(RowShown(count));
         EXPECT_TRUE(RowShown(count + 1));
         ExpectViewMatchesList();
@@ -246,7 +246,7 @@ TEST_F(ViewFollowsTest, TheEntryThatStartsPlayingComesIntoView) {
 // model reports them in a way every view can follow.
 TEST_F(ViewFollowsTest, EveryKindOfChangeLeavesTheViewShowingTheList) {
     Show(20);
-    EntryList& list = window->Editor().lstPlayList;
+    EntryList& list = ListOf(window->Editor());
     const std::function<void()> steps[] = {
         [&] { list.AddItem("/music/front.mp3", 0); },
         [&] { list.Selected(3, true); },
@@ -255,7 +255,7 @@ TEST_F(ViewFollowsTest, EveryKindOfChangeLeavesTheViewShowingTheList) {
         [&] { window->mnuEditComponents[40]->trigger(); }, // Remove
         [&] { window->Editor().SortSongs_Descending(); },
         [&] {
-            const auto hold = window->HoldPlayListRefresh();
+            const PlaylistModel::Batch batch(*static_cast<PlaylistModel*>(view()->model()));
             list.RemoveItem(0);
             list.AddItem("/music/a.mp3", 2);
             list.AddItem("/music/b.mp3");
@@ -287,12 +287,12 @@ TEST_F(ViewFollowsTest, KeysGoOnFromTheEditedEntry) {
     };
     view()->setCurrentIndex(view()->model()->index(20, 0));
     command(EditItem::Down); // the entry is now the 22nd
-    ASSERT_EQ(window->Editor().lstPlayList.List(21), "/music/20.mp3");
+    ASSERT_EQ(window->Editor().PlayList().List(21), "/music/20.mp3");
     EXPECT_EQ(key(Qt::Key_Up), std::vector<int>{20});
     EXPECT_EQ(key(Qt::Key_Down), std::vector<int>{21});
 
     command(EditItem::Remove); // the 23rd entry takes the place of the 22nd
-    ASSERT_EQ(window->Editor().lstPlayList.List(21), "/music/22.mp3");
+    ASSERT_EQ(window->Editor().PlayList().List(21), "/music/22.mp3");
     EXPECT_EQ(key(Qt::Key_Down), std::vector<int>{22});
     ExpectViewMatchesList();
 }

@@ -81,7 +81,7 @@ TEST_F(WholeEntriesTest, TheLongestEntryShowsWholeWithAScrollBarThatComesAndGoes
 
     window->mnuEditComponents[EditItem::Undo]->trigger(); // the drop goes again
     Settle();
-    EXPECT_EQ(window->Editor().lstPlayList.ListCount(), 2);
+    EXPECT_EQ(window->Editor().PlayList().ListCount(), 2);
     EXPECT_EQ(ScrollRange(), 0);
 }
 
@@ -99,7 +99,7 @@ TEST_F(WholeEntriesTest, ARebuildThatMovesTheLongestEntryKeepsItWhole) {
     Settle();
     window->Editor().SortSongs_Ascending();
     Settle();
-    ASSERT_EQ(window->Editor().lstPlayList.List(0), kLong);
+    ASSERT_EQ(window->Editor().PlayList().List(0), kLong);
     EXPECT_LE(Overflow(0), 0);
     EXPECT_GT(ScrollRange(), 0);
 }

@@ -1,3 +1,4 @@
+#include "EditorTestAccess.h"
 #include "ResultList.h"
 #include "RuntimeError.h"
 #include "SearchWindowFixture.h"
@@ -29,16 +30,16 @@ protected:
 
     Strings PlayList() const {
         Strings entries;
-        for (int i = 0; i < main.playList.ListCount(); ++i) {
-            entries.push_back(main.playList.List(i));
+        for (int i = 0; i < main.editor.PlayList().ListCount(); ++i) {
+            entries.push_back(main.editor.PlayList().List(i));
         }
         return entries;
     }
 
     void ExpectFlagsSet() const {
-        EXPECT_TRUE(main.doc.boolOpenFile);
-        EXPECT_TRUE(main.doc.boolChanged);
-        EXPECT_FALSE(main.doc.boolEmpty);
+        EXPECT_TRUE(main.editor.Document().boolOpenFile);
+        EXPECT_TRUE(main.editor.Document().boolChanged);
+        EXPECT_FALSE(main.editor.Document().boolEmpty);
     }
 
     TempTree tree{"add"};
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(AddResultsTest, AddAllAppendsEveryResultUnchangedAndAgainOnASecondClick) {
-    main.playList.AddItem("already there");
+    ListOf(main.editor).AddItem("already there");
 
     window->cmdAddAll->click();
     window->cmdAddAll->click();
@@ -60,6 +61,25 @@ TEST_F(AddResultsTest, AddAllAppendsEveryResultUnchangedAndAgainOnASecondClick) 
     ExpectFlagsSet();
     EXPECT_EQ(window->lstResult->Count(), 3) << "the results stay";
     EXPECT_TRUE(boxes->shown.empty());
+}
+
+// The search adds through the main window's one add command, so each click is one step of the
+// playlist's undo history.
+TEST_F(AddResultsTest, EachAddIsOneStepThatUndoTakesBack) {
+    window->cmdAddAll->click();
+    window->cmdAddAll->click();
+    ASSERT_EQ(PlayList().size(), 6u);
+
+    main.editor.UndoChange();
+    EXPECT_EQ(PlayList(), results);
+    EXPECT_TRUE(main.editor.Document().boolChanged);
+    main.editor.UndoChange();
+    EXPECT_TRUE(PlayList().empty());
+    EXPECT_FALSE(main.editor.Document().boolChanged);
+    EXPECT_FALSE(main.editor.CanUndo());
+    EXPECT_TRUE(main.view.undoRedo.second) << "Redo is offered";
+    main.editor.RedoChange();
+    EXPECT_EQ(PlayList(), results);
 }
 
 TEST_F(AddResultsTest, AddSelectedAppendsTheSelectedResultsInListOrder) {
@@ -81,20 +101,20 @@ TEST_F(AddResultsTest, AddSelectedWithNothingSelectedChangesNothing) {
     window->cmdAddSelected->click();
 
     EXPECT_TRUE(PlayList().empty());
-    EXPECT_FALSE(main.doc.boolOpenFile);
-    EXPECT_FALSE(main.doc.boolChanged);
-    EXPECT_TRUE(main.doc.boolEmpty);
+    EXPECT_FALSE(main.editor.Document().boolOpenFile);
+    EXPECT_FALSE(main.editor.Document().boolChanged);
+    EXPECT_TRUE(main.editor.Document().boolEmpty);
 }
 
 TEST_F(AddResultsTest, AFullPlaylistKeepsWhatWentInAndShowsTheError) {
     for (int i = 0; i < EntryList::kMaxEntries - 1; ++i) {
-        main.playList.AddItem("entry");
+        ListOf(main.editor).AddItem("entry");
     }
 
     window->cmdAddAll->click();
 
-    EXPECT_EQ(main.playList.ListCount(), EntryList::kMaxEntries);
-    EXPECT_EQ(main.playList.List(EntryList::kMaxEntries - 1), results[0]);
+    EXPECT_EQ(main.editor.PlayList().ListCount(), EntryList::kMaxEntries);
+    EXPECT_EQ(main.editor.PlayList().List(EntryList::kMaxEntries - 1), results[0]);
     ExpectFlagsSet();
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_TRUE(boxes->shown[0].text.startsWith("Error Number: 6\r\n"));
@@ -112,9 +132,9 @@ protected:
 TEST_F(LineBreakResultsTest, NamesWithLineBreaksAreFoundButNotAddedAndTheBoxNamesThem) {
     window->cmdAddAll->click();
 
-    ASSERT_EQ(main.playList.ListCount(), 1);
-    EXPECT_EQ(main.playList.List(0), tree.Path("fine.mp3"));
-    EXPECT_TRUE(main.doc.boolChanged);
+    ASSERT_EQ(main.editor.PlayList().ListCount(), 1);
+    EXPECT_EQ(main.editor.PlayList().List(0), tree.Path("fine.mp3"));
+    EXPECT_TRUE(main.editor.Document().boolChanged);
     ASSERT_EQ(boxes->shown.size(), 1u);
     const QString text = boxes->shown[0].text;
     EXPECT_TRUE(text.startsWith("Error Number: 52\r\n")) << text.toStdString();

@@ -1,25 +1,24 @@
 #pragma once
 
-#include "DocumentState.h"
-#include "EntryList.h"
+#include "EditorOnFakes.h"
 #include "MainWindowLink.h"
 
 #include <QWidget>
 
 namespace listora::test {
 
-// The parts of the main window the search window reaches: a window, the playlist, the document
-// fields and the Always On Top check mark (View menu index 10).
-class FakeMainWindow final : public MainWindowLink {
+// What the search window reaches of the main window: a window, the Always On Top check mark
+// (under the test's control), and a real editor on fake services that owns the playlist.
+class FakeMainWindow final : public MainWindowLink, public EditorOnFakes {
 public:
     QWidget* MainWindow() override { return &window; }
-    EntryList& PlayList() override { return playList; }
-    DocumentState& Document() override { return doc; }
-    bool ViewItemChecked(int16_t index) const override { return index == 10 && alwaysOnTop; }
+    bool AlwaysOnTopChecked() const override { return alwaysOnTop; }
+    std::string DefaultDir() const override { return editor.Document().strDefaultDir; }
+    void AddEntries(const std::vector<std::string>& paths) override {
+        editor.AddEntries(paths, PlaylistEditor::AfterAdding::Nothing);
+    }
 
     QWidget window;
-    EntryList playList;
-    DocumentState doc;
     bool alwaysOnTop = false;
 };
 

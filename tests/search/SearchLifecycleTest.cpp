@@ -20,7 +20,7 @@ TEST_F(SearchWindowTest, EscHidesTheWindowAndTheNextDoSearchShowsItAsItWas) {
     tree.File("song.mp3");
     tree.Folder("other");
     Make();
-    main.doc.strDefaultDir = tree.Root();
+    main.editor.SetDefaultDir(tree.Root());
 
     RunDoSearch([&] {
         window->txtFileName->setText("*.mp3");
@@ -32,7 +32,7 @@ TEST_F(SearchWindowTest, EscHidesTheWindowAndTheNextDoSearchShowsItAsItWas) {
     EXPECT_TRUE(window->lblCurrDir->text().isEmpty());
 
     // The loading does not run again: the default folder's change is not followed.
-    main.doc.strDefaultDir = tree.Path("other/");
+    main.editor.SetDefaultDir(tree.Path("other/"));
     RunDoSearch([&] {
         EXPECT_EQ(window->txtDirectory->text().toStdString() + "/", tree.Root());
         EXPECT_EQ(window->txtFileName->text(), "*.mp3");
@@ -48,14 +48,14 @@ TEST_F(SearchWindowTest, ClosingFromTheTitleBarUnloadsAndTheNextDoSearchLoadsAga
     tree.File("song.mp3");
     tree.Folder("other");
     Make();
-    main.doc.strDefaultDir = tree.Root();
+    main.editor.SetDefaultDir(tree.Root());
     RunDoSearch([&] {
         window->txtFileName->setText("*.mp3");
         window->cmdSearch->click();
         window->close();
     });
 
-    main.doc.strDefaultDir = tree.Path("other/");
+    main.editor.SetDefaultDir(tree.Path("other/"));
     RunDoSearch([&] {
         EXPECT_EQ(window->txtDirectory->text().toStdString() + "/", tree.Path("other/"));
         EXPECT_TRUE(window->txtFileName->text().isEmpty());
@@ -88,7 +88,7 @@ TEST_F(SearchWindowTest, TheWindowTakesTheTopmostStateWhileShownAndGivesItBack) 
     main.alwaysOnTop = true;
     main.window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Make();
-    main.doc.strDefaultDir = tree.Root();
+    main.editor.SetDefaultDir(tree.Root());
 
     const auto expectTaken = [&] {
         EXPECT_FALSE(TopMost(main.window));
@@ -115,7 +115,7 @@ TEST_F(SearchWindowTest, TheWindowTakesTheTopmostStateWhileShownAndGivesItBack) 
 TEST_F(SearchWindowTest, WithoutAlwaysOnTopNoWindowChangesItsStacking) {
     TempTree tree("nottopmost");
     Make();
-    main.doc.strDefaultDir = tree.Root();
+    main.editor.SetDefaultDir(tree.Root());
 
     for (int opening = 0; opening < 2; ++opening) {
         RunDoSearch([&] {

@@ -26,7 +26,7 @@ void SearchWindowTest::Load(const std::string& folder) {
     if (!window) {
         Make();
     }
-    main.doc.strDefaultDir = folder;
+    main.editor.SetDefaultDir(folder);
     RunDoSearch([this] { window->cmdClose->click(); });
 }
 
