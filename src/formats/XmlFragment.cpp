@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace listora {
 
 namespace {
@@ -12,17 +14,30 @@ QByteArray BytesOf(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Writes the start tag the reader stands on, named by its namespace: its prefixes are declared
-// first so that it keeps them; a default namespace is left to the writer, which binds the name
-// to a prefix where the namespace has none in scope (Qt's own copy declares it over again).
+// Writes the start tag the reader stands on, named by its namespace, and the prefixes it
+// declares. A default namespace is left to the writer, which binds the name to a prefix where the
+// namespace has none in scope (Qt's own copy declares it over again). The prefixes are declared
+// once the tag is started: before it, they would land on a parent whose start tag is still open,
+// after that parent's attributes, and a second save would move them.
 void WriteStartTag(const QXmlStreamReader& reader, QXmlStreamWriter& out) {
-    for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations()) {
+    const QXmlStreamNamespaceDeclarations declarations = reader.namespaceDeclarations();
+    const bool ownPrefix =
+        std::any_of(declarations.begin(), declarations.end(), [&reader](const auto& declaration) {
+            return !reader.prefix().isEmpty() && declaration.prefix() == reader.prefix();
+        });
+    // A name whose prefix this tag declares is written with that prefix, which the writer does
+    // not know yet.
+    if (ownPrefix) {
+        out.writeStartElement(reader.qualifiedName().toString());
+    } else {
+        out.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
+    }
+    for (const QXmlStreamNamespaceDeclaration& declaration : declarations) {
         if (!declaration.prefix().isEmpty()) {
             out.writeNamespace(declaration.namespaceUri().toString(),
                                declaration.prefix().toString());
         }
     }
-    out.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
     out.writeAttributes(reader.attributes());
 }
 

@@ -118,6 +118,27 @@ TEST(Xspf, WrittenBackInTheSchemasOrderWithWhatItDoesNotShow) {
     EXPECT_EQ(RenderPlaylist(again, kXspf, P, kFolder), written);
 }
 
+// A kept element that declares a prefix of its own, here one the playlist binds elsewhere,
+// keeps the declaration on itself, and a second save writes the same bytes as the first.
+TEST(Xspf, AKeptElementKeepsThePrefixItDeclares) {
+    const std::string file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\" "
+                             "xmlns:vlc=\"http://example.org/one\">\n"
+                             "  <extension application=\"http://example.org/app\">\n"
+                             "    <vlc:item xmlns:vlc=\"http://example.org/two\" tid=\"0\"/>\n"
+                             "  </extension>\n"
+                             "  <trackList/>\n"
+                             "</playlist>\n";
+    const std::string written =
+        RenderPlaylist(ParsePlaylist(file, kXspf, P, kFolder), kXspf, P, kFolder);
+    EXPECT_NE(written.find("<vlc:item xmlns:vlc=\"http://example.org/two\" tid=\"0\"/>"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(RenderPlaylist(ParsePlaylist(written, kXspf, P, kFolder), kXspf, P, kFolder),
+              written);
+    EXPECT_EQ(Violations(written), "");
+}
+
 TEST(Xspf, LocalFilesAreWrittenAsUrisInTheFormOfTheDocument) {
     EntryList list;
     Fill(list, {"/home/u/Music/a b#1.mp3", "/home/u/Lists/x/caf\xC3\xA9 100%.ogg",
