@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ namespace {
 
 using namespace listora;
 
-void Check(bool condition) {
+void Check(bool condition, int line = __builtin_LINE()) {
     if (!condition) {
+        std::fprintf(stderr, "CrossFormatFuzzer.cpp:%d: rule broken\n", line);
         std::abort();
     }
 }
@@ -166,11 +168,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    // PLS and ASX cut blanks around a value: an entry or title written with one at either end
-    // (an M3U line keeps them) does not come back the same there.
+    // PLS and ASX cut blanks around a value, and the line formats cut byte-order marks around
+    // a line (files joined end to end hold them mid-file): an entry or title written with one
+    // at either end does not come back the same there.
     const auto edgeBlank = [](const std::string& text) {
-        return !text.empty() && (text.front() == ' ' || text.front() == '\t' ||
-                                 text.back() == ' ' || text.back() == '\t');
+        constexpr std::string_view kMark = "\xEF\xBB\xBF";
+        return !text.empty() &&
+               (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' ||
+                text.back() == '\t' || text.starts_with(kMark) || text.ends_with(kMark));
     };
     const std::vector<std::string> titles = TitlesOf(list);
     for (int i = 0; i < list.ListCount(); ++i) {
