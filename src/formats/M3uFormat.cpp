@@ -62,6 +62,16 @@ bool IsExtinf(std::string_view line) {
     return StartsWithNoCase(line, "#extinf:");
 }
 
+// The number a length field starts with ("-1", "213.5"), empty where it starts with none.
+std::string_view LeadingNumber(std::string_view field) {
+    size_t n = field.starts_with('-') ? 1 : 0;
+    const size_t digitsFrom = n;
+    while (n < field.size() && ((field[n] >= '0' && field[n] <= '9') || field[n] == '.')) {
+        ++n;
+    }
+    return n > digitsFrom ? field.substr(0, n) : std::string_view();
+}
+
 // "#EXTINF:123 tvg-id="a,b",Title" gives the length 123 and the title; the attributes between
 // them (where a comma may stand inside quotes) belong to neither.
 void ReadExtinf(std::string_view line, std::string_view& length, std::string_view& title) {
@@ -75,13 +85,7 @@ void ReadExtinf(std::string_view line, std::string_view& length, std::string_vie
     if (comma == std::string_view::npos) {
         comma = rest.find(','); // unbalanced quotes
     }
-    const std::string_view fields = TrimmedBlanks(rest.substr(0, comma));
-    size_t n = fields.starts_with('-') ? 1 : 0;
-    const size_t digitsFrom = n;
-    while (n < fields.size() && ((fields[n] >= '0' && fields[n] <= '9') || fields[n] == '.')) {
-        ++n;
-    }
-    length = n > digitsFrom ? fields.substr(0, n) : std::string_view();
+    length = LeadingNumber(TrimmedBlanks(rest.substr(0, comma)));
     title = comma == std::string_view::npos ? std::string_view()
                                             : TrimmedBlanks(rest.substr(comma + 1));
 }
@@ -188,7 +192,10 @@ void M3uFormat::WriteText(LineWriter& out, const EntriesToWrite& entries, const 
         }
         if (info && info->HasTitleOrLength() && !(kept && HoldsExtinf(info->kept))) {
             out.StartLine();
-            out << "#EXTINF:" << (info->length.empty() ? "-1" : OnOneLine(info->length)) << ","
+            // Only the number: a length read from another format may go on with any text, a
+            // comma included, which would cut the title short when read back.
+            const std::string_view length = LeadingNumber(TrimmedBlanks(info->length));
+            out << "#EXTINF:" << (length.empty() ? std::string_view("-1") : length) << ","
                 << OnOneLine(info->title);
             out.EndLine();
         }

@@ -169,6 +169,19 @@ TEST(LosslessM3u, OnlyTheLengthOfAnExtinfGoesToAnotherFormat) {
     EXPECT_NE(xspf.find("<duration>213500</duration>"), std::string::npos) << xspf;
 }
 
+// A length from another format that goes on with other text, a comma included, gives only its
+// number to #EXTINF, so the title reads back whole; a length with no number is written -1.
+TEST(LosslessM3u, AnotherFormatsLengthGivesOnlyItsNumberToTheExtinf) {
+    const ParsedPlaylist parsed =
+        ParsePlaylist("[playlist]\nFile1=/a.mp3\nTitle1=Song\nLength1=5 s, or so\n"
+                      "File2=/b.mp3\nTitle2=Other\nLength2=about, 3\nNumberOfEntries=2\n",
+                      kPls, P, "/");
+    const std::string m3u = RenderPlaylist(parsed, kM3u, P, "/");
+    EXPECT_EQ(m3u, "#EXTM3U\n#EXTINF:5,Song\n/a.mp3\n#EXTINF:-1,Other\n/b.mp3\n");
+    EXPECT_EQ(OpenedOf(ParsePlaylist(m3u, kM3u, P, "/")).titles,
+              (std::vector<std::string>{"Song", "Other"}));
+}
+
 TEST(LosslessM3u, ADocumentFromAnotherFormatGetsAHeaderForItsTitles) {
     ParsedPlaylist parsed = ParsePlaylist("[playlist]\nFile1=/a.mp3\nTitle1=A\nLength1=3\n"
                                           "File2=/b.mp3\n",
