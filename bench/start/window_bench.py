@@ -25,7 +25,8 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 sys.path.insert(0, str(ROOT / "bench" / "search"))
 
-from harness import HarnessError, Session, wait_until, write_wav  # noqa: E402
+from harness import HarnessError, Session, wait_until  # noqa: E402
+from start_playlists import write_playlist  # noqa: E402
 from window_bench import XWatch  # noqa: E402
 
 TIMEOUT = 60.0
@@ -44,17 +45,6 @@ def time_start(session, watch, *args):
     # The next program's window may get the same id: it must be new to the window manager.
     wait_until("the window manager to let the window go", lambda: window not in watch.clients())
     return seen - start
-
-
-def write_playlist(work, entries):
-    media = work / "first.wav"
-    write_wav(media, seconds=1.0)
-    playlist = work / "full.m3u"
-    lines = [f"{media}\n"]
-    lines += [f"/srv/music/Artist {i % 700:03d}/Album {i % 2500:04d}/{i:05d} - Track.mp3\n"
-              for i in range(1, entries)]
-    playlist.write_text("".join(lines))
-    return playlist
 
 
 def run(listora, pairs, entries):
