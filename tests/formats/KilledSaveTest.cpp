@@ -1,7 +1,8 @@
 // A save killed at any moment loses nothing: the converter writes a large hard-linked playlist
 // (which must be written in place) and is killed with SIGKILL at several moments of its run.
 // Each time the playlist holds its old or its new bytes in full, or the backup the save left
-// holds the old bytes in full; and the next save finds no temporaries of the killed run.
+// holds the old bytes in full, and the folder holds nothing else of the save but the killed
+// run's temporaries, which the next save removes.
 
 #include "FileIo.h"
 #include "FormatsTestUtil.h"
@@ -35,8 +36,9 @@ std::string LargeM3u(char fill) {
 }
 
 // Runs the converter from in to out, asking killNow every 100 microseconds whether to kill it
-// with SIGKILL; true when it was killed, false when it ended first.
-bool Convert(const std::string& in, const std::string& out, const std::function<bool()>& killNow) {
+// with SIGKILL; true when it was killed, false when it ended first. `ran` gets its process id.
+bool Convert(const std::string& in, const std::string& out, const std::function<bool()>& killNow,
+             pid_t* ran = nullptr) {
     const pid_t child = fork();
     if (child == 0) {
         const int quiet = open("/dev/null", O_WRONLY);
@@ -45,6 +47,9 @@ bool Convert(const std::string& in, const std::string& out, const std::function<
         execl(LISTORA_CONVERT_EXE, LISTORA_CONVERT_EXE, in.c_str(), out.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
+    }
+    if (ran) {
+        *ran = child;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     int status = 0;
@@ -73,6 +78,11 @@ std::function<bool()> AfterTheBackupAppears(const std::string& backup,
         }
         return *seen && std::chrono::steady_clock::now() - **seen >= after;
     };
+}
+
+// A temporary name as a save of process `pid` gives it.
+std::string TemporaryOf(pid_t pid, const char* tag) {
+    return ".listora-" + std::to_string(pid) + "-" + tag + ".tmp";
 }
 
 std::vector<std::string> Temporaries(const std::string& folder) {
@@ -108,10 +118,22 @@ TEST(KilledSaveTest, AKilledInPlaceSaveLeavesTheOldOrTheNewBytesWholeAndTheNextS
                              AfterTheBackupAppears(backupName, std::chrono::microseconds(us)));
     }
     int killedWithBackup = 0;
+    pid_t lastRun = 0;
     for (const auto& [name, killNow] : moments) {
         SCOPED_TRACE(name);
         WriteBytes(out, oldBytes); // in place: the hard link stays
-        Convert(in, out, killNow);
+        Convert(in, out, killNow, &lastRun);
+
+        // The folder holds the playlists, at most the backup, and only the killed run's own
+        // temporaries.
+        const std::string own = ".listora-" + std::to_string(lastRun) + "-";
+        for (const std::string& left : NamesIn(dir)) {
+            const bool expected = left == "in.m3u" || left == "out.m3u" ||
+                                  left == "other-name.m3u" || left == "expected.m3u" ||
+                                  left == ".out.m3u.listora-backup" ||
+                                  (left.starts_with(own) && left.ends_with(".tmp"));
+            EXPECT_TRUE(expected) << "left in the folder: " << left;
+        }
 
         struct stat a {};
         struct stat b {};
@@ -131,11 +153,16 @@ TEST(KilledSaveTest, AKilledInPlaceSaveLeavesTheOldOrTheNewBytesWholeAndTheNextS
         }
     }
     EXPECT_GT(killedWithBackup, 0) << "no kill fell between the backup and its removal";
-    // The killed runs' temporaries go with the next save into the folder.
+    // The temporaries of runs that are gone go with the next save into the folder; those of a
+    // process still running (this one) stay. A killed run's own are planted in case no kill fell
+    // while one existed.
+    WriteBytes(dir + "/" + TemporaryOf(lastRun, "000000000001"), "partial");
+    const std::string live = TemporaryOf(getpid(), "000000000002");
+    WriteBytes(dir + "/" + live, "in use");
     ASSERT_FALSE(Convert(in, out, Never));
     EXPECT_EQ(ReadBytes(out), newBytes);
     EXPECT_EQ(ReadBytes(other), newBytes);
-    EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
+    EXPECT_EQ(Temporaries(dir), std::vector<std::string>{live});
 }
 
 TEST(KilledSaveTest, ABackupLeftBehindIsNeverOverwrittenByTheNextSave) {
