@@ -1,20 +1,63 @@
 #include "DiskState.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+
 namespace listora {
+
+namespace {
+
+// A 64-bit FNV-1a digest of the file's bytes; none when it cannot be read through.
+std::optional<uint64_t> DigestOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    uint64_t digest = 14695981039346656037ULL;
+    std::array<unsigned char, 65536> buffer;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            digest = (digest ^ buffer[static_cast<size_t>(i)]) * 1099511628211ULL;
+        }
+    }
+    ::close(fd);
+    return digest;
+}
+
+bool SameStat(const DiskState& a, const DiskState& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+} // namespace
 
 std::optional<DiskState> DiskStateOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         return std::nullopt;
     }
-    return DiskState{path, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    // Only a regular file is read: a pipe or a device named as a playlist is never opened here.
+    return DiskState{path,       st.st_dev,  st.st_ino,
+                     st.st_size, st.st_mtim, S_ISREG(st.st_mode) ? DigestOf(path) : std::nullopt};
 }
 
 bool ChangedSince(const DiskState& state) {
     const std::optional<DiskState> now = DiskStateOf(state.path);
-    return now && (now->device != state.device || now->inode != state.inode ||
-                   now->size != state.size || now->modified.tv_sec != state.modified.tv_sec ||
-                   now->modified.tv_nsec != state.modified.tv_nsec);
+    if (!now) {
+        return false;
+    }
+    // Content is compared only where both reads went through.
+    return !SameStat(*now, state) || (now->digest && state.digest && *now->digest != *state.digest);
 }
 
 } // namespace listora

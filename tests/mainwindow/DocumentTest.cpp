@@ -609,6 +609,14 @@ TEST_F(DocumentTest, ASaveOverAPlaylistAnotherProgramChangedAsksFirst) {
              const timespec later[2] = {{0, UTIME_OMIT}, {time(nullptr) + 5, 0}};
              ASSERT_EQ(utimensat(AT_FDCWD, m3u.c_str(), later, 0), 0);
          }},
+        {"same size, time put back",
+         [&] {
+             struct stat before {};
+             ASSERT_EQ(stat(m3u.c_str(), &before), 0);
+             WriteBytes(m3u, "/music/x.mp3\n/music/y.mp3\n");
+             const timespec back[2] = {{0, UTIME_OMIT}, before.st_mtim};
+             ASSERT_EQ(utimensat(AT_FDCWD, m3u.c_str(), back, 0), 0);
+         }},
         {"replaced by another file", [&] {
              WriteBytes(dir + "other.tmp", "/music/a.mp3\n");
              ASSERT_EQ(rename((dir + "other.tmp").c_str(), m3u.c_str()), 0);
