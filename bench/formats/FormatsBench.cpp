@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,7 +74,8 @@ private:
     std::map<std::string, std::string> bytes_;
 };
 
-// The baseline: the file's bytes read at once, then split at CR / CR LF, nothing else.
+// The baseline: the file's bytes read at once, then split at CR, LF or CR LF as the readers
+// split them, nothing else.
 size_t ReadAndSplit(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -101,16 +103,28 @@ size_t ReadAndSplit(const std::string& path) {
     size_t lengths = 0;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
+    // The next CR and the next LF, each found with memchr and looked for again only once passed.
+    const auto next = [end](const char* from, char c) {
+        const char* found = static_cast<const char*>(std::memchr(from, c, size_t(end - from)));
+        return found ? found : end;
+    };
+    const char* cr = next(p, '\r');
+    const char* lf = next(p, '\n');
     while (p != end) {
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
-        const char* lineEnd = cr ? cr : end;
+        if (cr < p) {
+            cr = next(p, '\r');
+        }
+        if (lf < p) {
+            lf = next(p, '\n');
+        }
+        const char* lineEnd = std::min(cr, lf);
         ++lines;
         lengths += size_t(lineEnd - p);
-        if (!cr) {
+        if (lineEnd == end) {
             break;
         }
-        p = cr + 1;
-        if (p != end && *p == '\n') {
+        p = lineEnd + 1;
+        if (*lineEnd == '\r' && p != end && *p == '\n') {
             ++p;
         }
     }
