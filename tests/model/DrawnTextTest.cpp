@@ -5,9 +5,9 @@
 namespace listora {
 namespace {
 
-TEST(DrawnTextTest, ALongTextIsDrawnAsItsFirstAndLastThousandCharacters) {
-    const QString head(1000, 'h');
-    const QString tail(1000, 't');
+TEST(DrawnTextTest, ALongTextIsDrawnAsItsFirstAndLastCharacters) {
+    const QString head(kDrawnEndChars, 'h');
+    const QString tail(kDrawnEndChars, 't');
     const QString ellipsis(QChar(0x2026));
     struct Case {
         QString text;
@@ -27,10 +27,12 @@ TEST(DrawnTextTest, ALongTextIsDrawnAsItsFirstAndLastThousandCharacters) {
 TEST(DrawnTextTest, ACharacterOutsideTheBasicPlaneIsNeverCutInTwo) {
     const QString note = QString::fromUtf8("\xF0\x9D\x84\x9E"); // two UTF-16 units
     ASSERT_EQ(note.size(), 2);
-    // The 1000th unit of each end falls inside a pair.
-    const QString text = QString(999, 'a') + note + QString(3000, 'm') + note + QString(999, 'z');
+    // The last unit kept at each end falls inside a pair.
+    const qsizetype before = kDrawnEndChars - 1;
+    const QString text =
+        QString(before, 'a') + note + QString(3000, 'm') + note + QString(before, 'z');
     const QString drawn = DrawnText(text);
-    EXPECT_EQ(drawn, QString(999, 'a') + QChar(0x2026) + QString(999, 'z'));
+    EXPECT_EQ(drawn, QString(before, 'a') + QChar(0x2026) + QString(before, 'z'));
     EXPECT_TRUE(drawn.isValidUtf16());
 }
 
