@@ -43,7 +43,7 @@ const Case kCases[] = {
     {"DescendingOfADescendingList", "c b a", {}, &PlaylistEditor::SortSongs_Descending, false},
     {"DescendingOfAnAscendingList", "a b c", {}, &PlaylistEditor::SortSongs_Descending, true},
     {"RandomizeOfOneEntry", "a", {}, &PlaylistEditor::RandomizeSongs, false},
-    {"RandomizeOfSeveral", "a b c d e f g h", {}, &PlaylistEditor::RandomizeSongs, true},
+    {"RandomizeOfSeveral", "a b c d e f g h i j k l", {}, &PlaylistEditor::RandomizeSongs, true},
     {"SortByPathOfASortedList",
      "a b c",
      {},

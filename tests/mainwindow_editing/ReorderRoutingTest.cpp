@@ -113,7 +113,8 @@ TEST_F(MainWindowTest,
         for (const bool empty : {false, true}) {
             SCOPED_TRACE("command " + std::to_string(command) + (empty ? ", empty" : ""));
             Make(PathStyle::Windows);
-            LoadEntries(ListOf(window->Editor()), "b [D] a c a");
+            // Long enough that a shuffle gives back the same order once in millions of runs.
+            LoadEntries(ListOf(window->Editor()), "b [D] a c a g f e i h k j");
             DocOf(window->Editor()).boolEmpty = empty;
             const std::vector<std::string> before = SortedTexts(window->Editor().PlayList());
             const std::vector<std::string> order = Texts(window->Editor().PlayList());
