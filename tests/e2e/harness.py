@@ -141,13 +141,12 @@ class Session:
             "GST_PLUGIN_FEATURE_RANK": "fakeaudiosink:MAX",
             "LC_ALL": "C.UTF-8",
         })
-        if "ASAN_OPTIONS" in env:
-            # Under the X server the program loads the GL, X and D-Bus stacks, which keep
-            # allocations until exit and partly unload before LeakSanitizer looks, so that no
-            # suppression can name them: the whole program runs without leak detection, and
-            # every other AddressSanitizer and UBSan report still fails its case. The unit and
-            # window tests keep leak detection.
-            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        # Under the X server the program loads the GL, X and D-Bus stacks, which keep
+        # allocations until exit and partly unload before LeakSanitizer looks, so that no
+        # suppression can name them: the whole program runs without leak detection (also when
+        # ctest runs outside the asan preset), and every other AddressSanitizer and UBSan report
+        # still fails its case. The unit and window tests keep leak detection.
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         self.env = env
 
     def _log(self, name):
