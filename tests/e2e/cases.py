@@ -717,10 +717,10 @@ def video_area(session, app):
     return found[0] if found else None
 
 
-def expect_video_moving(session, area, when):
+def expect_video_moving(session, area, when, timeout=10):
     first = session.capture(area)
     wait_until(f"the video to show new frames {when}", lambda: session.capture(area) != first,
-               timeout=10)
+               timeout=timeout)
 
 
 def case_video_survives_stacking(session):
@@ -738,7 +738,9 @@ def case_video_survives_stacking(session):
     app.wait_title(main, "Listora [video.avi]")
     app.key(main, "ctrl+v")  # a first run starts with the player view off
     area = wait_until("the video area", lambda: video_area(session, app))
-    expect_video_moving(session, area, "at the start")
+    # The first frames wait for the media stack to start, which a machine busy with other
+    # tests can make slow.
+    expect_video_moving(session, area, "at the start", timeout=30)
 
     def kept(when):
         mapped = session.search("--pid", str(app.pid))
