@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 
 namespace listora {
 
 namespace {
 
-// A 64-bit FNV-1a digest of the file's bytes; none when it cannot be read through.
+// A 64-bit digest of the file's bytes, taken eight bytes a step so that a long playlist costs
+// little more than its read; none when it cannot be read through.
 std::optional<uint64_t> DigestOf(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -17,17 +19,30 @@ std::optional<uint64_t> DigestOf(const std::string& path) {
     }
     uint64_t digest = 14695981039346656037ULL;
     std::array<unsigned char, 65536> buffer;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
+    for (bool more = true; more;) {
+        // The buffer is filled whole before it is taken, so that the digest of the same bytes
+        // never depends on how the reads came back.
+        size_t filled = 0;
+        while (filled < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+            if (n < 0) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) {
+                more = false;
+                break;
+            }
+            filled += static_cast<size_t>(n);
         }
-        if (n == 0) {
-            break;
+        size_t i = 0;
+        for (; i + sizeof(uint64_t) <= filled; i += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, buffer.data() + i, sizeof word);
+            digest = (digest ^ word) * 1099511628211ULL;
         }
-        for (ssize_t i = 0; i < n; ++i) {
-            digest = (digest ^ buffer[static_cast<size_t>(i)]) * 1099511628211ULL;
+        for (; i < filled; ++i) {
+            digest = (digest ^ buffer[i]) * 1099511628211ULL;
         }
     }
     ::close(fd);
