@@ -26,11 +26,9 @@ sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 sys.path.insert(0, str(ROOT / "bench" / "search"))
 
 from harness import HarnessError, Session  # noqa: E402
-from start_playlists import write_playlist  # noqa: E402
+from start_support import start_until_shown, write_playlist  # noqa: E402
 from window_bench import XWatch  # noqa: E402
 
-TIMEOUT = 60.0
-MAIN_TITLE = re.compile(r"Listora( \[.*\])?")
 SIZES = (4096, 32767)
 
 
@@ -41,15 +39,10 @@ def peak_kib(pid):
 
 def measure(session, watch, settle, *args):
     """One start: the peak resident size in MiB once the window is up and settled."""
-    watch.drain()
-    known = set(watch.clients())
-    app = session.start(*args)
-    watch.wait_new_client(MAIN_TITLE, known, TIMEOUT)
-    time.sleep(settle)
-    peak = peak_kib(app.process.pid) / 1024
-    app.process.terminate()
-    app.process.wait(timeout=TIMEOUT)
-    return peak
+    def peak(app, _):
+        time.sleep(settle)
+        return peak_kib(app.process.pid) / 1024
+    return start_until_shown(session, watch, peak, *args)
 
 
 def run(listora, runs, settle):

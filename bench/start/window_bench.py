@@ -13,11 +13,9 @@ BM_WindowShownEmpty and BM_WindowShownFull, for the ratios that scripts/bench pr
 
 import argparse
 import json
-import re
 import statistics
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -25,26 +23,13 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 sys.path.insert(0, str(ROOT / "bench" / "search"))
 
-from harness import HarnessError, Session, wait_until  # noqa: E402
-from start_playlists import write_playlist  # noqa: E402
+from harness import HarnessError, Session  # noqa: E402
+from start_support import start_until_shown, write_playlist  # noqa: E402
 from window_bench import XWatch  # noqa: E402
-
-TIMEOUT = 60.0
-MAIN_TITLE = re.compile(r"Listora( \[.*\])?")
-
 
 def time_start(session, watch, *args):
     """One start: seconds from the launch until the window is taken on."""
-    watch.drain()
-    known = set(watch.clients())
-    start = time.monotonic()
-    app = session.start(*args)
-    seen, window = watch.wait_new_client(MAIN_TITLE, known, TIMEOUT)
-    app.process.terminate()
-    app.process.wait(timeout=TIMEOUT)
-    # The next program's window may get the same id: it must be new to the window manager.
-    wait_until("the window manager to let the window go", lambda: window not in watch.clients())
-    return seen - start
+    return start_until_shown(session, watch, lambda app, seconds: seconds, *args)
 
 
 def run(listora, pairs, entries):
