@@ -170,11 +170,7 @@ void EditHistory::Apply(ListStep& step, bool redo, const Marks& from, const Mark
         step.Undo(entries);
     }
     AppendEntries(list_, std::move(entries));
-    for (int i = 0; i < static_cast<int>(to.selected.size()); ++i) {
-        if (to.selected[i]) {
-            list_.Selected(i, true);
-        }
-    }
+    list_.SelectMarked(to.selected);
     doc_.boolEmpty = to.empty;
     const int followed = redo ? step.Forward(doc_.intPlayIndex) : step.Backward(doc_.intPlayIndex);
     takenOut_ = followed < 0;

@@ -94,19 +94,23 @@ public:
     }
 
     void Undo(Entries& entries) override {
-        Entries whole;
-        whole.reserve(entries.size() + removed_.size());
-        auto kept = entries.begin();
-        size_t next = 0;
-        const int total = static_cast<int>(entries.size() + removed_.size());
-        for (int i = 0; i < total; ++i) {
-            if (next < positions_.size() && positions_[next] == i) {
-                whole.push_back(std::move(removed_[next++]));
+        if (entries.empty()) {
+            // A cleared list: the held entries are the whole list, in order.
+            entries = std::move(removed_);
+            removed_ = Entries();
+            return;
+        }
+        // Merged in place from the back, so that each entry that stays moves once.
+        size_t kept = entries.size();
+        size_t held = removed_.size();
+        entries.resize(kept + held);
+        for (size_t i = entries.size(); held > 0; --i) {
+            if (static_cast<size_t>(positions_[held - 1]) == i - 1) {
+                entries[i - 1] = std::move(removed_[--held]);
             } else {
-                whole.push_back(std::move(*kept++));
+                entries[i - 1] = std::move(entries[--kept]);
             }
         }
-        entries = std::move(whole);
         removed_ = Entries();
     }
 

@@ -226,7 +226,11 @@ void EntryList::Clear() {
 std::vector<EntryList::TakenEntry> EntryList::TakeAll() {
     SortPending();
     std::vector<TakenEntry> taken;
-    taken.reserve(entries_.size());
+    // As much room as the list had: an undone removal refills it to that size in place. An empty
+    // list is refilled from elsewhere whole.
+    if (!entries_.empty()) {
+        taken.reserve(entries_.capacity());
+    }
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = entries_[i];
         taken.push_back(
@@ -307,6 +311,20 @@ bool EntryList::Selected(int index) const {
 const std::vector<bool>& EntryList::SelectedMarks() const {
     SortPending();
     return selected_;
+}
+
+void EntryList::SelectMarked(const std::vector<bool>& marks) {
+    SortPending();
+    const size_t count = std::min(marks.size(), selected_.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (marks[i] && !selected_[i]) {
+            selected_[i] = true;
+            ++selCount_;
+            if (observer_) {
+                observer_->SelectionChanged(static_cast<int>(i));
+            }
+        }
+    }
 }
 
 void EntryList::Selected(int index, bool selected) {

@@ -86,6 +86,8 @@ public:
     void Selected(int index, bool selected);
     // The selected flags of all the entries, by position.
     const std::vector<bool>& SelectedMarks() const;
+    // Selects the entries whose positions are marked, as Selected(i, true) for each would.
+    void SelectMarked(const std::vector<bool>& marks);
 
     int16_t ListCount() const { return static_cast<int16_t>(entries_.size()); }
     int16_t SelCount() const { return static_cast<int16_t>(selCount_); }

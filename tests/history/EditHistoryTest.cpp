@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 
 using namespace listora;
@@ -133,6 +135,36 @@ TEST_F(EditHistoryTest, ThePlayIndexFollowsItsEntryAndATakenOutEntryIsReported) 
     EXPECT_TRUE(history.Redo());
     EXPECT_EQ(Text(), "A B C");
     EXPECT_EQ(doc.intPlayIndex, 0);
+}
+
+// Undo puts the removed entries back among the kept ones wherever they stood, and redo takes
+// the same ones out again.
+TEST_F(EditHistoryTest, RemovedEntriesComeBackInTheirPlaces) {
+    const struct {
+        const char* list;
+        const char* after;
+    } cases[] = {
+        {"[A] B C D E", "B C D E"}, {"A B C D [E]", "A B C D"}, {"[A] B [C] D [E]", "B D"},
+        {"A [B] [C] [D] E", "A E"}, {"[A] [B] C D [E]", "C D"}, {"[A] [B] [C] [D] [E]", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        history.Reset();
+        Load(c.list);
+        EditHistory::Before before = history.NoteRemoving(false);
+        Entries removed;
+        list.RemoveMarked(list.SelectedMarks(), &removed);
+        history.RecordRemoval(std::move(before), std::move(removed));
+        ASSERT_EQ(Text(), c.after);
+
+        history.Undo();
+        EXPECT_EQ(Text(), c.list);
+        EXPECT_EQ(list.SelCount(), std::count(c.list, c.list + std::strlen(c.list), '['));
+        history.Redo();
+        EXPECT_EQ(Text(), c.after);
+        history.Undo();
+        EXPECT_EQ(Text(), c.list);
+    }
 }
 
 TEST_F(EditHistoryTest, NothingIsRecordedForACommandThatChangedNothing) {
