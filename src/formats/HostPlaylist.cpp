@@ -4,6 +4,8 @@
 #include "PlaylistSize.h"
 #include "TextEncoding.h"
 
+#include <functional>
+
 namespace listora {
 
 namespace {
@@ -39,6 +41,15 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, const PlaylistFormat& f
             result.info[detail.index] = InfoOf(detail);
         }
     }
+    // An entry that is a stretch of a valid UTF-8 file is valid UTF-8 itself, as the readers cut
+    // entries at ASCII characters only: one look at the file spares one at every entry.
+    const bool fileIsUtf8 = IsUtf8(bytes);
+    const auto isUtf8 = [&](std::string_view text) {
+        const bool inFile =
+            std::less_equal<>()(bytes.data(), text.data()) &&
+            std::less_equal<>()(text.data() + text.size(), bytes.data() + bytes.size());
+        return (fileIsUtf8 && inFile) || IsUtf8(text);
+    };
     // Relative paths and file:// addresses are held as the full paths they name.
     bool anyAbsolute = false;
     bool anyRelative = false;
@@ -51,7 +62,7 @@ ParsedPlaylist ParseHostPlaylist(std::string_view bytes, const PlaylistFormat& f
         anyRelative = anyRelative || kind == EntryKind::Relative;
         // An absolute UTF-8 path names itself, and is written as it is (with an absolute entry
         // the document's paths are absolute): the common case, taken quickly.
-        const bool itself = kind == EntryKind::Absolute && !scan.uriReferences && IsUtf8(written);
+        const bool itself = kind == EntryKind::Absolute && !scan.uriReferences && isUtf8(written);
         if (itself || kind == EntryKind::Url || kind == EntryKind::Verbatim) {
             result.entries.emplace_back(written);
         } else {

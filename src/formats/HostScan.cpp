@@ -2,6 +2,7 @@
 
 #include "HostLines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -36,11 +37,16 @@ std::string_view TrimmedLine(std::string_view line) {
 }
 
 void DropTooLong(HostScan& scan, size_t limit) {
+    const auto tooLong = [limit](std::string_view entry) { return entry.size() > limit; };
+    const auto first = std::find_if(scan.found.begin(), scan.found.end(), tooLong);
+    if (first == scan.found.end()) {
+        return; // as nearly always: nothing to renumber
+    }
     std::vector<size_t> newIndex(scan.found.size());
     size_t kept = 0;
     for (size_t i = 0; i < scan.found.size(); ++i) {
         newIndex[i] = kept;
-        if (scan.found[i].size() > limit) {
+        if (tooLong(scan.found[i])) {
             if (scan.tooLong++ == 0) {
                 scan.firstTooLong = scan.found[i];
             }
@@ -49,9 +55,6 @@ void DropTooLong(HostScan& scan, size_t limit) {
         } else {
             scan.found[kept++] = scan.found[i];
         }
-    }
-    if (scan.tooLong == 0) {
-        return;
     }
     scan.found.resize(kept);
     std::erase_if(scan.details, [&](FoundDetail& detail) {

@@ -2,11 +2,13 @@
 
 #include "EntriesToWrite.h"
 #include "EntryForms.h"
+#include "EntryList.h"
 #include "HostLines.h"
 #include "HostScan.h"
 #include "LineBreaks.h"
 #include "LineWriter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace listora {
@@ -120,6 +122,8 @@ void M3uFormat::ScanText(std::string_view text, HostScan& scan) const {
     bool any = false;
     std::string_view title;
     std::string_view length;
+    // An entry line takes two bytes at least; a list holds no more than its limit.
+    scan.found.reserve(std::min<size_t>(text.size() / 2, EntryList::kMaxEntries));
     ForEachHostLine(text, [&](std::string_view content, std::string_view end) {
         const auto start = static_cast<size_t>(content.data() - text.data());
         const size_t next = start + content.size() + end.size();

@@ -155,17 +155,31 @@ std::string Encoded(std::string utf8, TextEncoding encoding) {
     return out;
 }
 
-bool IsUtf8(std::string_view bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        // Eight bytes at a time while they are ASCII, as most paths are.
+namespace {
+
+// Whether none of `size` bytes has its high bit set, read eight at a time.
+bool AllAscii(const char* bytes, size_t size) {
+    uint64_t any = 0;
+    for (size_t i = 0; i < size; i += sizeof any) {
         uint64_t eight = 0;
-        if (i + sizeof eight <= bytes.size() &&
-            (std::memcpy(&eight, bytes.data() + i, sizeof eight), eight & 0x8080808080808080ULL) ==
-                0) {
-            i += sizeof eight;
-            continue;
-        }
+        std::memcpy(&eight, bytes + i, sizeof eight);
+        any |= eight;
+    }
+    return (any & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
+bool IsUtf8(std::string_view bytes) {
+    // Blocks of 32, then of 8 bytes while they are ASCII, as most text is: one test a block.
+    size_t i = 0;
+    while (i + 32 <= bytes.size() && AllAscii(bytes.data() + i, 32)) {
+        i += 32;
+    }
+    while (i + 8 <= bytes.size() && AllAscii(bytes.data() + i, 8)) {
+        i += 8;
+    }
+    while (i < bytes.size()) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;

@@ -99,5 +99,12 @@ TEST(TextEncoding, Utf8AndLatin1) {
         SCOPED_TRACE(text);
         EXPECT_EQ(IsUtf8(text), valid);
     }
+    // Long texts are looked at in blocks: a byte anywhere in or after them counts.
+    for (size_t at = 0; at < 72; ++at) {
+        SCOPED_TRACE(at);
+        std::string text(72, 'a');
+        EXPECT_FALSE(IsUtf8(text.replace(at, 1, "\xE9")));
+        EXPECT_TRUE(IsUtf8(text.replace(at, 1, "\xC3\xA9")));
+    }
     EXPECT_EQ(Utf8FromLatin1("caf\xE9 \xE6\xF8\xE5"), "caf\xC3\xA9 \xC3\xA6\xC3\xB8\xC3\xA5");
 }
