@@ -129,6 +129,7 @@ std::optional<ParsedPlaylist> ReadPlaylist(const std::string& path, PathStyle st
 }
 
 void AppendParsed(EntryList& list, ParsedPlaylist&& parsed) {
+    list.Reserve(parsed.entries.size());
     for (size_t i = 0; i < parsed.entries.size(); ++i) {
         list.AddItem(std::move(parsed.entries[i]),
                      parsed.info.empty() ? nullptr : std::move(parsed.info[i]));

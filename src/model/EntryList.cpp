@@ -209,6 +209,12 @@ void EntryList::RemoveItem(int index) {
     }
 }
 
+void EntryList::Reserve(size_t count) {
+    const size_t total = std::min(entries_.size() + count, static_cast<size_t>(kMaxEntries));
+    entries_.reserve(total);
+    selected_.reserve(total);
+}
+
 void EntryList::Clear() {
     const int count = static_cast<int>(entries_.size());
     entries_.clear();

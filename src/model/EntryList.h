@@ -55,6 +55,9 @@ public:
     void AddItem(std::string text, std::unique_ptr<EntryInfo> info);
     void RemoveItem(int index);
     void Clear();
+    // Makes room for `count` more entries at once (never beyond the limit), so that adding a
+    // long list grows the storage once rather than by doubling.
+    void Reserve(size_t count);
 
     struct TakenEntry {
         std::string text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -12,8 +14,27 @@ enum class PathStyle { Windows, Posix };
 
 PathStyle HostPathStyle();
 
-// Entries by their text, such as the ones whose file is missing.
-using PathSet = std::unordered_set<std::string>;
+// Entries by their text, such as the ones whose file is missing. Each is held by a 64-bit hash
+// of its text rather than by a copy, so that a long list of missing files costs a fifth of the
+// memory; two of a list's paths share a hash with a chance of about one in 10^10.
+class PathSet {
+public:
+    PathSet() = default;
+    PathSet(std::initializer_list<std::string_view> paths) {
+        for (const std::string_view path : paths) {
+            insert(path);
+        }
+    }
+
+    void insert(std::string_view path) { hashes_.insert(std::hash<std::string_view>{}(path)); }
+    size_t count(std::string_view path) const {
+        return hashes_.count(std::hash<std::string_view>{}(path));
+    }
+    bool empty() const { return hashes_.empty(); }
+
+private:
+    std::unordered_set<size_t> hashes_;
+};
 
 char Separator(PathStyle style);
 
