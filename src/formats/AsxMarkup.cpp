@@ -4,31 +4,7 @@
 #include "HostScan.h"
 #include "XmlText.h"
 
-#include <array>
-
 namespace listora {
-
-namespace {
-
-// Letters, digits, "_", "-", ":" and ".", by table: names are read character by character.
-constexpr auto kNameChars = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c) {
-        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '_' || c == '-' || c == ':' || c == '.';
-    }
-    return table;
-}();
-
-} // namespace
-
-bool IsMarkupSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool IsNameChar(char c) {
-    return kNameChars[static_cast<unsigned char>(c)];
-}
 
 bool AttributeValue(std::string_view text, std::string_view lowerName, std::string_view& value) {
     size_t i = 0;

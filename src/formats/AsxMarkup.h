@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,11 +10,24 @@ struct HostScan;
 
 // Reading the markup of an ASX file, which need not be well-formed XML.
 
-// Blanks, tabs and line breaks.
-bool IsMarkupSpace(char c);
+// Blanks, tabs and line breaks. Inline, as markup is read character by character.
+inline bool IsMarkupSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-// Letters, digits, "_", "-", ":" and ".".
-bool IsNameChar(char c);
+// Letters, digits, "_", "-", ":" and ".", by table.
+inline constexpr auto kNameChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_' || c == '-' || c == ':' || c == '.';
+    }
+    return table;
+}();
+
+inline bool IsNameChar(char c) {
+    return kNameChars[static_cast<unsigned char>(c)];
+}
 
 struct Tag {
     bool closing = false;

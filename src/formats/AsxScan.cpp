@@ -214,32 +214,25 @@ private:
         return found == std::string_view::npos ? text_.size() : found + close.size();
     }
 
-    // The position of the ">" that ends a tag begun before `from`; quoted text is skipped.
+    // The position of the ">" that ends a tag begun before `from`; quoted text is skipped. Tags
+    // are short outside their quoted values: they are walked a byte at a time, and only a quoted
+    // value is searched for its end.
     size_t TagEnd(size_t from) const {
         const char* const data = text_.data();
-        size_t i = from;
-        for (;;) {
-            const void* gt = std::memchr(data + i, '>', text_.size() - i);
-            if (!gt) {
-                return text_.size();
+        for (size_t i = from; i < text_.size(); ++i) {
+            const char c = data[i];
+            if (c == '>') {
+                return i;
             }
-            const size_t end = static_cast<size_t>(static_cast<const char*>(gt) - data);
-            const void* dq = std::memchr(data + i, '"', end - i);
-            const void* sq = std::memchr(data + i, '\'', end - i);
-            const char* quote =
-                !dq   ? static_cast<const char*>(sq)
-                : !sq ? static_cast<const char*>(dq)
-                      : std::min(static_cast<const char*>(dq), static_cast<const char*>(sq));
-            if (!quote) {
-                return end;
+            if (c == '"' || c == '\'') {
+                const void* close = std::memchr(data + i + 1, c, text_.size() - i - 1);
+                if (!close) {
+                    return text_.size();
+                }
+                i = static_cast<size_t>(static_cast<const char*>(close) - data);
             }
-            const size_t open = static_cast<size_t>(quote - data);
-            const size_t close = text_.find(*quote, open + 1);
-            if (close == std::string_view::npos) {
-                return text_.size();
-            }
-            i = close + 1;
         }
+        return text_.size();
     }
 
     // The entry an href gives; false when it gives none.

@@ -108,6 +108,15 @@ TEST(HostFixtures, EachFormOpensIntoItsEntriesAndWritesBack) {
          "<Ref href = \"b.mp3\"/>\n</Entry>\n<Entry>\n<Ref href = \"http://x/y?a=1&amp;b=2\"/>\n"
          "</Entry>\n<Entry>\n<Ref href = \"/music/c.mp3\"/>\n<author>Someone</author>\n</Entry>\n"
          "</ASX>\n"},
+        {"ASX values holding the tag's end and the other quote",
+         kAsx,
+         "<Asx Version = \"3\" >\r\n<Entry>\r\n<Ref href = \"/m/a>b.mp3\"/>\r\n</Entry>\r\n"
+         "<Entry>\r\n<Ref href = '/m/it\"s.mp3'/>\r\n</Entry>\r\n</ASX>\r\n",
+         {"/m/a>b.mp3", "/m/it\"s.mp3"},
+         {"", ""},
+         0,
+         "<Asx Version = \"3\" >\r\n<Entry>\r\n<Ref href = \"/m/a&gt;b.mp3\"/>\r\n</Entry>\r\n"
+         "<Entry>\r\n<Ref href = \"/m/it&quot;s.mp3\"/>\r\n</Entry>\r\n</ASX>\r\n"},
         {"ASX as the program writes it",
          kAsx,
          "<Asx Version = \"3\" >\r\n<Entry>\r\n<Ref href = \"/a.mp3\"/>\r\n</Entry>\r\n"
