@@ -62,6 +62,12 @@ template <class Base> void PlaylistViewOf<Base>::ShowListItemTip(const QPoint& p
 
 template <class Base>
 void PlaylistViewOf<Base>::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (!this->isVisible()) {
+        // Nothing to repaint in a hidden view; the tree's repaint of the whole row would lay out
+        // every row of the list, and keep that layout, only to find them off screen.
+        this->QAbstractItemView::currentChanged(current, previous);
+        return;
+    }
     // Only the user's own moves of the focus scroll the list: when the program moves it (a
     // rebuild puts the caret back on the first entry) the view stays where the user left it.
     const auto* playlist = qobject_cast<const PlaylistModel*>(this->model());
