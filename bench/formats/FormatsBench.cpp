@@ -75,9 +75,8 @@ private:
 };
 
 // The baseline: the file's bytes read at once, then split at CR, LF or CR LF as the readers
-// split them, nothing else; each line kept as a string of its own when `kept` is given, as a
-// reader that holds what it read must.
-size_t ReadAndSplit(const std::string& path, std::vector<std::string>* kept = nullptr) {
+// split them, nothing else.
+size_t ReadAndSplit(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw std::runtime_error("cannot open " + path);
@@ -121,9 +120,6 @@ size_t ReadAndSplit(const std::string& path, std::vector<std::string>* kept = nu
         const char* lineEnd = std::min(cr, lf);
         ++lines;
         lengths += size_t(lineEnd - p);
-        if (kept) {
-            kept->emplace_back(p, lineEnd);
-        }
         if (lineEnd == end) {
             break;
         }
@@ -145,15 +141,6 @@ void BM_ReadBaseline(benchmark::State& state, const char* format) {
     const std::string path = Playlists::Get().Path(format);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadAndSplit(path));
-    }
-    SetBytes(state, format);
-}
-
-void BM_ReadBaselineKept(benchmark::State& state, const char* format) {
-    const std::string path = Playlists::Get().Path(format);
-    for (auto _ : state) {
-        std::vector<std::string> kept;
-        benchmark::DoNotOptimize(ReadAndSplit(path, &kept));
     }
     SetBytes(state, format);
 }
@@ -203,9 +190,6 @@ void BM_Write(benchmark::State& state, const char* format) {
 BENCHMARK_CAPTURE(BM_ReadBaseline, m3u, "m3u")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadBaseline, pls, "pls")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadBaseline, asx, "asx")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadBaselineKept, m3u, "m3u")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadBaselineKept, pls, "pls")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadBaselineKept, asx, "asx")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Read, m3u, "m3u")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Read, pls, "pls")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Read, asx, "asx")->Unit(benchmark::kMicrosecond);
