@@ -3,7 +3,6 @@
 #include "HostLines.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace listora {
@@ -14,17 +13,6 @@ FoundDetail& HostScan::LastDetail() {
         details.push_back(FoundDetail{index});
     }
     return details.back();
-}
-
-std::string_view TrimmedBlanks(std::string_view text) {
-    // By hand: find_first_not_of looks every character up in the set with a call of its own.
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 std::string_view TrimmedLine(std::string_view line) {
@@ -61,20 +49,6 @@ void DropTooLong(HostScan& scan, size_t limit) {
         detail.index = newIndex[detail.index];
         return detail.index == SIZE_MAX;
     });
-}
-
-bool SplitNumberedKey(std::string_view key, std::string_view& name, long long& number) {
-    size_t digits = key.size();
-    while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') {
-        --digits;
-    }
-    // Up to nine digits: any number a list can hold, and no overflow.
-    if (digits == 0 || digits == key.size() || key.size() - digits > 9) {
-        return false;
-    }
-    name = key.substr(0, digits);
-    std::from_chars(key.data() + digits, key.data() + key.size(), number);
-    return true;
 }
 
 } // namespace listora

@@ -52,15 +52,39 @@ struct HostScan {
 // and count as lost lines.
 void DropTooLong(HostScan& scan, size_t limit);
 
-// The text without the blanks and tabs around it.
-std::string_view TrimmedBlanks(std::string_view text);
+// The text without the blanks and tabs around it. Inline, as the readers call it for every line.
+inline std::string_view TrimmedBlanks(std::string_view text) {
+    // By hand: find_first_not_of looks every character up in the set with a call of its own.
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 // A line's text without the blanks, tabs and byte-order marks around it, in any mix, so that a
 // line read, written and read again gives the same text.
 std::string_view TrimmedLine(std::string_view line);
 
 // The number after a key's name ("Title12" gives "Title" and 12); false when the key does not
-// end in a number or has nothing before it.
-bool SplitNumberedKey(std::string_view key, std::string_view& name, long long& number);
+// end in a number or has nothing before it. Inline, as a PLS file holds one key a line.
+inline bool SplitNumberedKey(std::string_view key, std::string_view& name, long long& number) {
+    size_t digits = key.size();
+    while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') {
+        --digits;
+    }
+    // Up to nine digits: any number a list can hold, and no overflow.
+    if (digits == 0 || digits == key.size() || key.size() - digits > 9) {
+        return false;
+    }
+    name = key.substr(0, digits);
+    number = 0;
+    for (size_t i = digits; i < key.size(); ++i) {
+        number = number * 10 + (key[i] - '0');
+    }
+    return true;
+}
 
 } // namespace listora

@@ -104,11 +104,14 @@ void PlsFormat::ScanText(std::string_view text, HostScan& scan) const {
             tail.append(line).append("\n"); // another section, kept as it is
             return;
         }
-        const size_t equals = line.find('=');
+        // The "=" comes after a short key: looked for a byte at a time, as a memchr call costs
+        // more than the few bytes before it.
+        const size_t equals =
+            static_cast<size_t>(std::find(line.begin(), line.end(), '=') - line.begin());
         if (line.front() == '[') {
             return;
         }
-        if (equals == std::string_view::npos) {
+        if (equals == line.size()) {
             ++scan.lost;
             return;
         }
