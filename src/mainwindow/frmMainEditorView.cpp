@@ -62,7 +62,7 @@ void frmMain::CheckMissingFiles() {
 void frmMain::RequestTags() {
     std::vector<TagRequest> requests = editor_->TagRequests();
     std::erase_if(requests, [this](const TagRequest& request) {
-        return !tagsAsked_.insert(std::hash<std::string>{}(request.path)).second;
+        return !tagsAsked_.insert(PathKey(request.path)).second;
     });
     if (!requests.empty()) {
         tagReader_->Read(std::move(requests));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -14,9 +15,14 @@ enum class PathStyle { Windows, Posix };
 
 PathStyle HostPathStyle();
 
-// Entries by their text, such as the ones whose file is missing. Each is held by a 64-bit hash
-// of its text rather than by a copy, so that a long list of missing files costs a fifth of the
-// memory; two of a list's paths share a hash with a chance of about one in 10^10.
+// The key that stands for a path wherever many paths are held (the missing files, the tags read,
+// the files asked for): a 64-bit hash of its text, a fifth of what a copy costs. Two of a list's
+// paths share a key with a chance of about one in 10^10.
+inline uint64_t PathKey(std::string_view path) {
+    return std::hash<std::string_view>{}(path);
+}
+
+// Entries by their text, such as the ones whose file is missing, held by their PathKey.
 class PathSet {
 public:
     PathSet() = default;
@@ -26,14 +32,12 @@ public:
         }
     }
 
-    void insert(std::string_view path) { hashes_.insert(std::hash<std::string_view>{}(path)); }
-    size_t count(std::string_view path) const {
-        return hashes_.count(std::hash<std::string_view>{}(path));
-    }
-    bool empty() const { return hashes_.empty(); }
+    void insert(std::string_view path) { keys_.insert(PathKey(path)); }
+    size_t count(std::string_view path) const { return keys_.count(PathKey(path)); }
+    bool empty() const { return keys_.empty(); }
 
 private:
-    std::unordered_set<size_t> hashes_;
+    std::unordered_set<uint64_t> keys_;
 };
 
 char Separator(PathStyle style);

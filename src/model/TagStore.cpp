@@ -1,5 +1,7 @@
 #include "TagStore.h"
 
+#include "Paths.h"
+
 namespace listora {
 
 namespace {
@@ -8,24 +10,20 @@ const MediaTags kNone; // what a file that gave no tags keeps
 
 } // namespace
 
-uint64_t TagStore::KeyOf(const std::string& path) {
-    return std::hash<std::string>{}(path);
-}
-
 const MediaTags* TagStore::Find(const std::string& path) const {
-    const auto it = records_.find(KeyOf(path));
+    const auto it = records_.find(PathKey(path));
     return it != records_.end() && !(it->second.tags == kNone) ? &it->second.tags : nullptr;
 }
 
 FileStamp TagStore::Stamp(const std::string& path) const {
-    const auto it = records_.find(KeyOf(path));
+    const auto it = records_.find(PathKey(path));
     return it != records_.end() ? it->second.stamp : FileStamp{};
 }
 
 bool TagStore::Take(const std::vector<TagResult>& results) {
     bool changed = false;
     for (const TagResult& result : results) {
-        Record& record = records_[KeyOf(result.path)];
+        Record& record = records_[PathKey(result.path)];
         const MediaTags& tags = result.readable ? result.tags : kNone;
         changed = changed || !(record.tags == tags);
         record.tags = tags;

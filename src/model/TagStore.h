@@ -13,8 +13,8 @@ namespace listora {
 // from. Entries naming the same file share one record, and an undo, a sort or a reopen finds
 // them here instead of reading the file again.
 //
-// A file is known by a 64-bit hash of its path rather than by a copy of the path, which halves
-// what a record costs; two of a list's paths share a hash with a chance of about one in 10^10.
+// A file is known by its PathKey rather than by a copy of the path, which halves what a record
+// costs.
 class TagStore {
 public:
     // The file's tags; null when it has not been read or gave none.
@@ -34,7 +34,6 @@ private:
     struct Identity {
         size_t operator()(uint64_t key) const { return key; }
     };
-    static uint64_t KeyOf(const std::string& path);
 
     std::unordered_map<uint64_t, Record, Identity> records_;
 };
