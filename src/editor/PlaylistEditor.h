@@ -115,10 +115,11 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
 
-    // The tags read so far; the entries whose tags are still wanted (each file once, with the
-    // stamp it was read at); taking a reader's answers returns true when any tags changed.
+    // The tags read so far; the local entries whose tags are wanted and whose file is not in
+    // asked yet (each file once, with the stamp it was read at), added to asked; taking a
+    // reader's answers returns true when any tags changed.
     const TagStore& Tags() const { return tags_; }
-    std::vector<TagRequest> TagRequests() const;
+    std::vector<TagRequest> TagRequests(PathSet& asked) const;
     bool TakeTags(const std::vector<TagResult>& results);
     // The entries whose file was last found missing, by text.
     void SetMissing(std::shared_ptr<const PathSet> missing) { missing_ = std::move(missing); }

@@ -8,16 +8,14 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_set>
 
 namespace listora {
 
-std::vector<TagRequest> PlaylistEditor::TagRequests() const {
+std::vector<TagRequest> PlaylistEditor::TagRequests(PathSet& asked) const {
     std::vector<TagRequest> requests;
-    std::unordered_set<std::string_view> asked;
     for (int i = 0; i < lstPlayList.ListCount(); ++i) {
         const std::string& entry = lstPlayList.List(i);
-        if (IsDrivePath(entry, pathStyle_) && asked.insert(entry).second) {
+        if (IsDrivePath(entry, pathStyle_) && asked.insert(entry)) {
             requests.push_back({entry, tags_.Stamp(entry)});
         }
     }

@@ -23,7 +23,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 class QAbstractItemView;
@@ -239,9 +238,9 @@ private:
     std::unique_ptr<FileDialog> dialog_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<TagReader> tagReader_;
-    // The PathKeys of the files the reader was asked for since the document was opened or saved: an
-    // undo or an add asks only for new ones, a reopen looks at every file again.
-    std::unordered_set<uint64_t> tagsAsked_;
+    // The files the reader was asked for since the document was opened or saved: an undo or an
+    // add asks only for new ones, a reopen looks at every file again.
+    PathSet tagsAsked_;
     SettingsWriteBack settingsWriteBack_;
     std::function<void()> endProgram_;
     PathStyle pathStyle_;

@@ -60,10 +60,7 @@ void frmMain::CheckMissingFiles() {
 }
 
 void frmMain::RequestTags() {
-    std::vector<TagRequest> requests = editor_->TagRequests();
-    std::erase_if(requests, [this](const TagRequest& request) {
-        return !tagsAsked_.insert(PathKey(request.path)).second;
-    });
+    std::vector<TagRequest> requests = editor_->TagRequests(tagsAsked_);
     if (!requests.empty()) {
         tagReader_->Read(std::move(requests));
     }

@@ -32,9 +32,11 @@ public:
         }
     }
 
-    void insert(std::string_view path) { keys_.insert(PathKey(path)); }
+    // True when path was not in the set yet.
+    bool insert(std::string_view path) { return keys_.insert(PathKey(path)).second; }
     size_t count(std::string_view path) const { return keys_.count(PathKey(path)); }
     bool empty() const { return keys_.empty(); }
+    void clear() { keys_.clear(); }
 
 private:
     std::unordered_set<uint64_t> keys_;

@@ -3,6 +3,7 @@
 #include "MediaTags.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,8 +14,9 @@ namespace listora {
 // from. Entries naming the same file share one record, and an undo, a sort or a reopen finds
 // them here instead of reading the file again.
 //
-// A file is known by its PathKey rather than by a copy of the path, which halves what a record
-// costs.
+// A file is known by its PathKey rather than by a copy of the path, and its tags sit behind a
+// pointer that is null for the many files that gave none (missing, not media): such a record
+// costs a third of one holding empty tags.
 class TagStore {
 public:
     // The file's tags; null when it has not been read or gave none.
@@ -26,13 +28,13 @@ public:
     size_t Size() const { return records_.size(); }
 
 private:
-    // A file that gave no tags keeps empty ones.
     struct Record {
-        MediaTags tags;
+        std::unique_ptr<const MediaTags> tags; // null: the file gave none
         FileStamp stamp;
     };
+    // noexcept, so that the map does not keep a copy of each key's hash beside it.
     struct Identity {
-        size_t operator()(uint64_t key) const { return key; }
+        size_t operator()(uint64_t key) const noexcept { return key; }
     };
 
     std::unordered_map<uint64_t, Record, Identity> records_;

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace listora {
 
@@ -85,8 +86,9 @@ void ReadOpened(int descriptor, TagResult& result) {
     }
 }
 
-// The read of both public functions; `known` null: read whatever the stamp.
-std::optional<TagResult> Read(const std::string& path, const FileStamp* known) {
+// The read of both public functions; `known` null: read whatever the stamp. The path moves into
+// the answer, so that a long list of requests is not copied over again.
+std::optional<TagResult> Read(std::string path, const FileStamp* known) {
     TagResult result;
     struct stat info {};
     const bool there = LookAt(path, info);
@@ -94,13 +96,14 @@ std::optional<TagResult> Read(const std::string& path, const FileStamp* known) {
     if (known && *known == result.stamp) {
         return std::nullopt;
     }
-    result.path = path;
+    result.path = std::move(path);
+    const std::string& name = result.path;
     if (!there || !S_ISREG(info.st_mode)) {
         return result;
     }
     // O_NONBLOCK: should the name have become a FIFO since the look above, opening it returns
     // at once, and the second look refuses it.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         return result;
     }
@@ -126,8 +129,8 @@ TagResult ReadTagsOfFile(const std::string& path) {
     return *Read(path, nullptr);
 }
 
-std::optional<TagResult> ReadTagsIfChanged(const std::string& path, const FileStamp& known) {
-    return Read(path, &known);
+std::optional<TagResult> ReadTagsIfChanged(std::string path, const FileStamp& known) {
+    return Read(std::move(path), &known);
 }
 
 } // namespace listora

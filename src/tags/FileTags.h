@@ -18,6 +18,6 @@ inline constexpr FileStamp kNoFileStamp{-1, -1};
 TagResult ReadTagsOfFile(const std::string& path);
 
 // The same, unless the file's stamp is still `known`: then nothing is opened and nullopt comes.
-std::optional<TagResult> ReadTagsIfChanged(const std::string& path, const FileStamp& known);
+std::optional<TagResult> ReadTagsIfChanged(std::string path, const FileStamp& known);
 
 } // namespace listora

@@ -81,7 +81,7 @@ private:
                 return;
             }
             {
-                const Job job = std::move(jobs_.front());
+                Job job = std::move(jobs_.front());
                 jobs_.pop_front();
                 busy_ = true;
                 lock.unlock();
@@ -97,7 +97,7 @@ private:
         }
     }
 
-    void ReadAll(const Job& job) {
+    void ReadAll(Job& job) {
         using Clock = std::chrono::steady_clock;
         std::vector<TagResult> batch;
         auto sent = Clock::now();
@@ -116,11 +116,13 @@ private:
                 Qt::QueuedConnection);
             sent = Clock::now();
         };
-        for (const TagRequest& request : job.requests) {
+        // Each path moves on into its answer or is let go: the job's copies of a long list are
+        // not all held until its end.
+        for (TagRequest& request : job.requests) {
             if (live_ != job.generation) {
                 return;
             }
-            if (auto result = ReadTagsIfChanged(request.path, request.known)) {
+            if (auto result = ReadTagsIfChanged(std::move(request.path), request.known)) {
                 batch.push_back(std::move(*result));
             }
             if (batch.size() >= kBatchFiles || Clock::now() - sent >= kBatchTime) {

@@ -376,6 +376,8 @@ class Session:
             text = path.read_text(errors="replace").strip() if path.exists() else ""
             if text:
                 print(f"--- {path.name} ---\n{text}")
+        for app in self.apps:
+            app.report_threads()
 
     def close(self):
         for process in reversed(self._processes):
@@ -443,12 +445,24 @@ class App:
 
         def matches():
             self._alive(f'the title "{expected}"')
-            seen.append(self.title(window))
-            return seen[-1] == expected
+            title = self.title(window)
+            if not seen or seen[-1] != title:
+                seen.append(title)
+            return title == expected
         try:
             wait_until(f'the title "{expected}"', matches, timeout)
         except HarnessError as error:
-            raise HarnessError(f"{error}; last title: {seen[-1]!r}" if seen else str(error))
+            raise HarnessError(f"{error}; titles seen in turn: {seen!r}" if seen else str(error))
+
+    def report_threads(self):
+        """Prints every thread's stack of a program still running, when gdb is at hand: a case
+        that waited in vain shows whether the program was stuck, and where."""
+        if self.process.poll() is not None or shutil.which("gdb") is None:
+            return
+        result = subprocess.run(["gdb", "-p", str(self.pid), "-batch", "-nx",
+                                 "-ex", "thread apply all bt 30"],
+                                capture_output=True, text=True, timeout=120)
+        print(f"--- threads of listora {self.pid} ---\n{result.stdout.strip()}")
 
     def key(self, window, *keys):
         """Focuses window through the window manager, then types the keys as real key presses."""

@@ -201,13 +201,19 @@ TEST_F(PlaylistEditorTest, TagsAreAskedOnceAFileForLocalEntriesWithTheStampLastR
     editor.Start(list);
     editor.TakeTags({{"/music/b.mp3", {10, 20}, true, {"B", "", "", 0, -1}}});
 
-    const std::vector<TagRequest> requests = editor.TagRequests();
+    PathSet asked;
+    const std::vector<TagRequest> requests = editor.TagRequests(asked);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/music/a.mp3");
     EXPECT_EQ(requests[0].known.size, -1); // never read
     EXPECT_EQ(requests[1].path, "/music/b.mp3");
     EXPECT_EQ(requests[1].known, (FileStamp{10, 20}));
     EXPECT_EQ(editor.Tags().Find("/music/b.mp3")->title, "B");
+    // Files already asked for are not asked again; a new one is.
+    editor.AddEntries({"/music/c.mp3", "/music/a.mp3"}, PlaylistEditor::AfterAdding::Nothing);
+    const std::vector<TagRequest> more = editor.TagRequests(asked);
+    ASSERT_EQ(more.size(), 1u);
+    EXPECT_EQ(more[0].path, "/music/c.mp3");
 }
 
 // Each command with every entry's collation key made by a first sort, then undone and redone.
