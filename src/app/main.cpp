@@ -10,6 +10,11 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    // Video frames are painted by the processor. Given a GL context, the video area would hand it
+    // to the media stack when first shown, which then swaps its video sink in the running
+    // pipeline: a file playing while the player view is switched on could stall on its first
+    // frame. The GL drivers are not loaded at all, either.
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     // The arguments' bytes, once Qt has taken out its own options.
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
