@@ -14,16 +14,15 @@ namespace listora {
 
 namespace {
 
+constexpr size_t kNearTag = 16;
+
 class AsxScanner {
 public:
     AsxScanner(std::string_view text, HostScan& scan) : text_(text), scan_(scan) {}
 
     void Run() {
         while (pos_ < text_.size()) {
-            const void* lt = std::memchr(text_.data() + pos_, '<', text_.size() - pos_);
-            const size_t tagStart =
-                lt ? static_cast<size_t>(static_cast<const char*>(lt) - text_.data())
-                   : text_.size();
+            const size_t tagStart = NextTag(pos_);
             Text(tagStart);
             if (tagStart == text_.size()) {
                 break;
@@ -44,6 +43,19 @@ public:
     }
 
 private:
+    // The next "<" from `from` on, or the text's end. Between tags there is mostly a line end
+    // and some indent: those few bytes are looked at one by one, as a memchr call costs more.
+    size_t NextTag(size_t from) const {
+        const size_t near = std::min(text_.size(), from + kNearTag);
+        for (size_t i = from; i < near; ++i) {
+            if (text_[i] == '<') {
+                return i;
+            }
+        }
+        const void* lt = std::memchr(text_.data() + near, '<', text_.size() - near);
+        return lt ? static_cast<size_t>(static_cast<const char*>(lt) - text_.data()) : text_.size();
+    }
+
     // The line (from 1) that holds position `at`; positions asked for only grow, so the lines
     // are counted once, and only where something is lost or a title begins.
     int LineAt(size_t at) {
