@@ -88,9 +88,9 @@ std::vector<std::string> TitlesOf(const ParsedPlaylist& parsed) {
     return titles;
 }
 
-// XSPF holds its texts as XML: an address that is not UTF-8 or holds a blank or a control
-// character is percent-encoded, and a title that is not UTF-8, holds a control character or has
-// white space at an end does not come back as it was.
+// XSPF holds its texts as XML: an address that is not UTF-8 or holds a blank, a control
+// character, U+FFFE or U+FFFF is percent-encoded, and a title that is not UTF-8, holds a
+// control character or has white space at an end does not come back as it was.
 bool XspfCarries(const std::string& entry, const std::string& title) {
     if (KindOf(entry) != EntryKind::Absolute) {
         if (!IsUtf8(entry)) {
@@ -100,6 +100,10 @@ bool XspfCarries(const std::string& entry, const std::string& title) {
             if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) {
                 return false;
             }
+        }
+        if (entry.find("\xEF\xBF\xBE") != std::string::npos ||
+            entry.find("\xEF\xBF\xBF") != std::string::npos) {
+            return false;
         }
     }
     if (!IsUtf8(title)) {

@@ -41,7 +41,15 @@ std::string UriText(std::string_view text) {
     const bool utf8 = IsUtf8(text);
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        // U+FFFE and U+FFFF are UTF-8 that XML cannot hold: escaped, they come back as they were.
+        if (utf8 && text.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < text.size() &&
+            (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
+            out += PercentEncoded(text.substr(i, 3));
+            i += 2;
+            continue;
+        }
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
             out += PercentEncoded(std::string_view(&c, 1));

@@ -167,6 +167,21 @@ TEST(Xspf, LocalFilesAreWrittenAsUrisInTheFormOfTheDocument) {
     EXPECT_EQ(Violations(relative), "");
 }
 
+TEST(Xspf, ARelativeNameHoldingWhatXmlCannotHoldComesBackAsItWas) {
+    // U+FFFE and U+FFFF are valid UTF-8 in a file name, but no XML document may hold them.
+    EntryList list;
+    Fill(list, {"g/odd\xEF\xBF\xBF.mp3", "h/\xEF\xBF\xBEx\xEF\xBF\xBD.ogg"});
+    const std::string written = RenderPlaylist(list, kXspf, P, PlaylistForm{}, kFolder);
+    EXPECT_NE(written.find("<location>g/odd%EF%BF%BF.mp3</location>"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("<location>h/%EF%BF%BEx\xEF\xBF\xBD.ogg</location>"), std::string::npos)
+        << written;
+    const auto noFiles = [](const std::string&) { return false; };
+    EXPECT_EQ(ParsePlaylist(written, kXspf, P, {}, noFiles).entries,
+              (std::vector<std::string>{list.List(0), list.List(1)}));
+    EXPECT_EQ(Violations(written), "");
+}
+
 TEST(Xspf, ATextBeginningWithAZeroWidthNoBreakSpaceKeepsIt) {
     // An M3U joined from two files can hold a byte-order mark inside a line.
     const std::string bom = "\xEF\xBB\xBF";
