@@ -116,6 +116,17 @@ void M3uFormat::WriteClassic(const EntriesToWrite& entries, std::string& out) co
     }
 }
 
+std::string M3uFormat::WrittenEntry(const std::string& held, const EntryInfo* info,
+                                    const PlaylistForm& form, std::string_view folder) const {
+    std::string text = PlaylistFormat::WrittenEntry(held, info, form, folder);
+    // A line that begins with "#" is a comment here: a relative name another format wrote that
+    // way keeps its place with "./" before it.
+    if (text.starts_with('#') && KindOf(text) == EntryKind::Relative) {
+        text.insert(0, "./");
+    }
+    return text;
+}
+
 void M3uFormat::ScanText(std::string_view text, HostScan& scan) const {
     const std::string_view docEnd = LineEndText(scan.form.lineEnd);
     size_t leadStart = 0; // where the lines before the next entry begin

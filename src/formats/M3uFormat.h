@@ -15,6 +15,8 @@ public:
     bool ClassicCandidate(std::string_view line, size_t lineNumber,
                           std::string_view& candidate) const override;
     void WriteClassic(const EntriesToWrite& entries, std::string& out) const override;
+    std::string WrittenEntry(const std::string& held, const EntryInfo* info,
+                             const PlaylistForm& form, std::string_view folder) const override;
 
 private:
     void ScanText(std::string_view text, HostScan& scan) const override;

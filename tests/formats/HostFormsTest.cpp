@@ -130,6 +130,19 @@ TEST(HostForms, PlsEntriesStandInTheOrderOfTheirNumbersWithTheKeysOfTheirNumber)
               "#EXTM3U\n/a.mp3\n#EXTINF:-1,C\n/c.mp3\n#EXTINF:-1,D\n/d.mp3\n");
 }
 
+TEST(HostForms, AKeptRelativeNameThatBeginsWithAHashIsNoCommentInM3u) {
+    const std::string bytes = "[playlist]\nFile1=#1 hit.mp3\nFile2=Album/#2.mp3\n";
+    const ParsedPlaylist parsed = ParsePlaylist(bytes, kPls, P, "/music/", kNoFiles);
+    ASSERT_EQ(parsed.entries,
+              (std::vector<std::string>{"/music/#1 hit.mp3", "/music/Album/#2.mp3"}));
+    const std::string m3u = RenderPlaylist(parsed, kM3u, P, "/music/");
+    EXPECT_EQ(m3u, "./#1 hit.mp3\nAlbum/#2.mp3\n");
+    EXPECT_EQ(ParsePlaylist(m3u, kM3u, P, "/music/", kNoFiles).entries, parsed.entries);
+    // The PLS file itself is written back as it was.
+    EXPECT_NE(RenderPlaylist(parsed, kPls, P, "/music/").find("File1=#1 hit.mp3\n"),
+              std::string::npos);
+}
+
 TEST(HostForms, AsxReferencesToOtherPlaylistsAreEntriesAndStayReferences) {
     const std::string bytes = "<ASX version=\"3.0\">\r\n"
                               "  <TITLE>Radio</TITLE>\r\n"
