@@ -459,9 +459,13 @@ class App:
         that waited in vain shows whether the program was stuck, and where."""
         if self.process.poll() is not None or shutil.which("gdb") is None:
             return
-        result = subprocess.run(["gdb", "-p", str(self.pid), "-batch", "-nx",
-                                 "-ex", "thread apply all bt 30"],
-                                capture_output=True, text=True, timeout=120)
+        try:
+            result = subprocess.run(["gdb", "-p", str(self.pid), "-batch", "-nx",
+                                     "-ex", "thread apply all bt 30"],
+                                    capture_output=True, text=True, timeout=120)
+        except (subprocess.SubprocessError, OSError) as error:
+            print(f"no stacks of listora {self.pid}: {error}")
+            return
         print(f"--- threads of listora {self.pid} ---\n{result.stdout.strip()}")
 
     def key(self, window, *keys):
