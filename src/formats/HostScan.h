@@ -71,19 +71,24 @@ std::string_view TrimmedLine(std::string_view line);
 // The number after a key's name ("Title12" gives "Title" and 12); false when the key does not
 // end in a number or has nothing before it. Inline, as a PLS file holds one key a line.
 inline bool SplitNumberedKey(std::string_view key, std::string_view& name, long long& number) {
+    // The digits are read once, from the last one back.
     size_t digits = key.size();
+    long long value = 0;
+    long long place = 1;
     while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') {
+        // Up to nine digits: any number a list can hold, and no overflow.
+        if (key.size() - digits == 9) {
+            return false;
+        }
+        value += (key[digits - 1] - '0') * place;
+        place *= 10;
         --digits;
     }
-    // Up to nine digits: any number a list can hold, and no overflow.
-    if (digits == 0 || digits == key.size() || key.size() - digits > 9) {
+    if (digits == 0 || digits == key.size()) {
         return false;
     }
     name = key.substr(0, digits);
-    number = 0;
-    for (size_t i = digits; i < key.size(); ++i) {
-        number = number * 10 + (key[i] - '0');
-    }
+    number = value;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // opens into, and what it writes back.
 
 #include "FormatsTestKit.h"
+#include "HostScan.h"
 #include "PlaylistFormat.h"
 #include "XspfRules.h"
 
@@ -27,6 +28,35 @@ struct Fixture {
 const std::string kFolder = "/home/u/Music/Album/";
 
 } // namespace
+
+TEST(HostScan, APlsKeySplitsIntoItsNameAndANumberOfUpToNineDigits) {
+    struct Case {
+        std::string_view key;
+        bool split;
+        std::string_view name;
+        long long number;
+    } cases[] = {
+        {"File1", true, "File", 1},
+        {"Title12", true, "Title", 12},
+        {"File007", true, "File", 7},
+        {"File123456789", true, "File", 123456789},
+        {"File1234567890", false, "", 0}, // ten digits
+        {"File", false, "", 0},
+        {"123", false, "", 0},
+        {"", false, "", 0},
+        {"Fi1e2", true, "Fi1e", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key));
+        std::string_view name;
+        long long number = -1;
+        ASSERT_EQ(SplitNumberedKey(c.key, name, number), c.split);
+        if (c.split) {
+            EXPECT_EQ(name, c.name);
+            EXPECT_EQ(number, c.number);
+        }
+    }
+}
 
 TEST(HostFixtures, EachFormOpensIntoItsEntriesAndWritesBack) {
     const Fixture fixtures[] = {
