@@ -97,13 +97,12 @@ std::optional<TagResult> Read(std::string path, const FileStamp* known) {
         return std::nullopt;
     }
     result.path = std::move(path);
-    const std::string& name = result.path;
     if (!there || !S_ISREG(info.st_mode)) {
         return result;
     }
     // O_NONBLOCK: should the name have become a FIFO since the look above, opening it returns
     // at once, and the second look refuses it.
-    const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = open(result.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         return result;
     }
