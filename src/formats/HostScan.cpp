@@ -15,7 +15,7 @@ FoundDetail& HostScan::LastDetail() {
     return details.back();
 }
 
-std::string_view TrimmedLine(std::string_view line) {
+std::string_view TrimmedLineEnds(std::string_view line) {
     std::string_view trimmed = TrimmedBlanks(WithoutByteOrderMark(line));
     while (trimmed.size() != line.size()) {
         line = trimmed;

@@ -64,9 +64,19 @@ inline std::string_view TrimmedBlanks(std::string_view text) {
     return text;
 }
 
+// TrimmedLine for a line that may have something to trim.
+std::string_view TrimmedLineEnds(std::string_view line);
+
 // A line's text without the blanks, tabs and byte-order marks around it, in any mix, so that a
-// line read, written and read again gives the same text.
-std::string_view TrimmedLine(std::string_view line);
+// line read, written and read again gives the same text. Inline, as nearly every line has none
+// of them: one look at each end tells.
+inline std::string_view TrimmedLine(std::string_view line) {
+    const auto mayGo = [](char c) { return c == ' ' || c == '\t' || c == '\xEF'; };
+    if (line.empty() || (!mayGo(line.front()) && !mayGo(line.back()))) {
+        return line;
+    }
+    return TrimmedLineEnds(line);
+}
 
 // The number after a key's name ("Title12" gives "Title" and 12); false when the key does not
 // end in a number or has nothing before it. Inline, as a PLS file holds one key a line.
