@@ -187,11 +187,13 @@ void BM_Write(benchmark::State& state, const char* format) {
 
 } // namespace
 
+// Each reader runs right after its baseline, so that the two sides of a ratio meet the machine
+// in the same state.
 BENCHMARK_CAPTURE(BM_ReadBaseline, m3u, "m3u")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadBaseline, pls, "pls")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadBaseline, asx, "asx")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Read, m3u, "m3u")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadBaseline, pls, "pls")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Read, pls, "pls")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadBaseline, asx, "asx")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Read, asx, "asx")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Parse, m3u, "m3u")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Parse, pls, "pls")->Unit(benchmark::kMicrosecond);
