@@ -99,6 +99,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
             [this](const std::shared_ptr<const PathSet>& missing) {
                 editor_->SetMissing(missing);
                 playlistModel_->SetMissing(missing);
+                // Only now, once the check has let its copy of the paths go, and after the
+                // window has been drawn at start-up: the tag reader makes a copy of its own.
+                RequestTags();
             });
     connect(
         tagReader_.get(), &TagReader::TagsRead, this,

@@ -6,7 +6,6 @@
 #include "PlaylistModel.h"
 
 #include <QEvent>
-#include <QTimer>
 
 #include <new>
 
@@ -51,9 +50,6 @@ void frmMain::CheckMissingFiles() {
             entries.push_back(list.List(i));
         }
         missingFiles_->Start(std::move(entries));
-        // Once the events waiting now have run: at start-up the window is shown and drawn
-        // before the reader takes its share of the processor.
-        QTimer::singleShot(0, this, &frmMain::RequestTags);
     } catch (const std::bad_alloc&) {
         // Short of memory: the marks and tags stay as the last check left them.
     }

@@ -53,7 +53,7 @@ public:
 
     void run() override {
         std::unique_lock<std::mutex> lock(handOff);
-        const std::vector<std::string> entries = std::move(entries_);
+        std::vector<std::string> entries = std::move(entries_);
         const PathStyle style = style_;
         const std::shared_ptr<std::atomic<bool>> stop = stop_;
         const int generation = generation_;
@@ -68,6 +68,9 @@ public:
                 missing->insert(entry);
             }
         }
+        // The paths go before the answer does: on it the window copies them again to ask for
+        // their tags, and a long list's paths need not be held twice at once.
+        std::vector<std::string>().swap(entries);
         deliver(generation, std::move(missing));
     }
 

@@ -305,8 +305,8 @@ TEST_F(MusicListTest, SortByMenuAndCleanUpsChangeTheListAndSayWhatWent) {
 
 TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome) {
     window->CheckMissingFiles();
-    EXPECT_TRUE(tags->reads.empty()); // asked once the window's waiting events have run
-    QApplication::processEvents();
+    EXPECT_TRUE(tags->reads.empty()); // asked once the check for missing files has answered
+    window->MissingFiles().WaitForDone();
     ASSERT_EQ(tags->reads.size(), 1u);
     const std::vector<TagRequest>& first = tags->reads[0];
     ASSERT_EQ(first.size(), 4u);
@@ -322,12 +322,12 @@ TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome
 
     // A drop asks only for the new file, an undo for nothing; http:// is no file.
     window->Editor().AddDropped({"/m/e.mp3", "http://radio.example/live"});
-    QApplication::processEvents();
+    window->MissingFiles().WaitForDone();
     ASSERT_EQ(tags->reads.size(), 2u);
     ASSERT_EQ(tags->reads[1].size(), 1u);
     EXPECT_EQ(tags->reads[1][0].path, "/m/e.mp3");
     window->mnuEditComponents[EditItem::Undo]->trigger();
-    QApplication::processEvents();
+    window->MissingFiles().WaitForDone();
     EXPECT_EQ(tags->reads.size(), 2u);
 
     // Opened (or saved) again: every file is looked at again, with the stamps held.
@@ -336,7 +336,7 @@ TEST_F(MusicListTest, TheReaderIsAskedForEachFileOnceAndItsAnswersShowAsTheyCome
     dialog->answers = {mix};
     DocOf(window->Editor()).boolChanged = false;
     window->mnuFileComponents[FileItem::Open]->trigger();
-    QApplication::processEvents();
+    window->MissingFiles().WaitForDone();
     ASSERT_EQ(tags->reads.size(), 3u);
     EXPECT_EQ(tags->reads[2].size(), 4u);
     EXPECT_EQ(tags->reads[2][3].known, (FileStamp{1, 1}));
