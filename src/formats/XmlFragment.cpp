@@ -57,6 +57,15 @@ void CopyTokens(QXmlStreamReader& reader, QXmlStreamWriter& out) {
     }
 }
 
+// Whether the document reads to its end without an error.
+bool ReadsWhole(const QByteArray& document) {
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        reader.readNext();
+    }
+    return !reader.hasError();
+}
+
 // Starts the wrapper element with the namespaces of the file.
 void StartWrapper(QXmlStreamWriter& out, const QXmlStreamNamespaceDeclarations& namespaces) {
     out.writeStartElement(kWrapper);
@@ -87,18 +96,24 @@ XmlFragment::XmlFragment(const QXmlStreamNamespaceDeclarations& namespaces,
 
 XmlFragment::~XmlFragment() = default;
 
-void XmlFragment::Copy(QXmlStreamReader& reader) {
+bool XmlFragment::Copy(QXmlStreamReader& reader) {
     // Into a fragment of its own first, which joins this one only once read to its end.
     QByteArray one;
     QXmlStreamWriter out(&one);
     StartWrapper(out, namespaces_);
     CopyTokens(reader, out);
     if (reader.hasError()) {
-        return;
+        return false;
     }
     out.writeEndElement();
+    // A file in another encoding can give a lone surrogate, which the reader lets through and
+    // no XML text can hold: such a copy would not read back, and would cut this fragment short.
+    if (!ReadsWhole(one)) {
+        return false;
+    }
     WriteFragment(one.toStdString(), *writer_, [](QStringView, QStringView) { return true; });
     ++count_;
+    return true;
 }
 
 void XmlFragment::Element(const QString& ns, const QString& name, const std::string& text) {

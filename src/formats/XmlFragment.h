@@ -28,8 +28,9 @@ public:
 
     // Copies the element (or comment) the reader stands on, with everything inside it; the
     // reader is left on its end. Blank text between elements is left out. An element the reader
-    // cannot read to its end (the file is not well-formed there) is left out whole.
-    void Copy(QXmlStreamReader& reader);
+    // cannot read to its end (the file is not well-formed there), or one holding what no XML
+    // text can hold, is left out whole: false.
+    bool Copy(QXmlStreamReader& reader);
     // Adds an element holding only text.
     void Element(const QString& ns, const QString& name, const std::string& text);
     bool Empty() const { return count_ == 0; }

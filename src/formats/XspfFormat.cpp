@@ -43,7 +43,7 @@ public:
             } else if (!reader_.isComment() && Is("trackList")) {
                 Tracks();
             } else {
-                kept.Copy(reader_);
+                Keep(kept);
             }
         }
         scan_.form.head = kept.Take();
@@ -114,7 +114,7 @@ private:
         std::string length;
         while (Next()) {
             if (reader_.isComment()) {
-                kept.Copy(reader_);
+                Keep(kept);
                 continue;
             }
             const QString ns = reader_.namespaceUri().toString();
@@ -133,7 +133,7 @@ private:
             const bool number =
                 (trackNum.empty() && Is("trackNum")) || (length.empty() && Is("duration"));
             if (!number) {
-                kept.Copy(reader_);
+                Keep(kept);
                 continue;
             }
             // A number that is none is kept as it was written.
@@ -169,6 +169,15 @@ private:
         detail.length = keep(length);
         if (!kept.Empty()) {
             detail.kept = scan_.Keep(kept.Take());
+        }
+    }
+
+    // Keeps the element or comment the reader stands on; one that cannot be kept is lost (where
+    // the file is not well-formed, with all that follows).
+    void Keep(XmlFragment& kept) {
+        const qint64 first = reader_.lineNumber();
+        if (!kept.Copy(reader_) && !reader_.hasError()) {
+            Lose(first, reader_.lineNumber());
         }
     }
 

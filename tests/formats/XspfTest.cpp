@@ -227,13 +227,28 @@ TEST(Xspf, WhatCannotBeReadIsCountedAndTheRestKept) {
          "<playlist xmlns=\"http://xspf.org/ns/0/\" version=\"1\">stray<trackList/></playlist>",
          {},
          1},
+        // UTF-7 gives U+D800 alone ("+2AA-"), which the reader lets through: the two elements
+        // holding it cannot be kept, the rest is.
+        {"a lone surrogate in elements the program does not show",
+         "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n"
+         "<playlist xmlns=\"http://xspf.org/ns/0/\" version=\"1\">\n"
+         "<annotation>a+2AA-b</annotation>\n<info>http://kept.example/</info>\n<trackList>\n"
+         "<track><location>http://a.example/</location><annotation>c+2AA-d</annotation></track>\n"
+         "</trackList></playlist>\n",
+         {"http://a.example/"},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ParsedPlaylist parsed = ParsePlaylist(c.bytes, kXspf, P, kFolder);
         EXPECT_EQ(parsed.entries, c.entries);
         EXPECT_EQ(parsed.refused, c.refused);
-        EXPECT_EQ(Violations(RenderPlaylist(parsed, kXspf, P, kFolder)), "");
+        const std::string written = RenderPlaylist(parsed, kXspf, P, kFolder);
+        EXPECT_EQ(Violations(written), "");
+        // What was kept reads back whole: saved again, the file is the same.
+        const ParsedPlaylist again = ParsePlaylist(written, kXspf, P, kFolder);
+        EXPECT_EQ(again.refused, 0);
+        EXPECT_EQ(RenderPlaylist(again, kXspf, P, kFolder), written);
     }
 }
 
