@@ -41,29 +41,51 @@ void WriteStartTag(const QXmlStreamReader& reader, QXmlStreamWriter& out) {
     out.writeAttributes(reader.attributes());
 }
 
+// Whether the text holds a surrogate without its pair. A file in another encoding than UTF-8
+// (UTF-7, UTF-16) can give one, the reader lets it through, and no XML text can hold it: the
+// writer would write bytes that no reader takes.
+bool HoldsLoneSurrogate(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every text of the token the reader stands on can be written as XML.
+bool Writable(const QXmlStreamReader& reader) {
+    if (HoldsLoneSurrogate(reader.text()) ||
+        HoldsLoneSurrogate(reader.processingInstructionData())) {
+        return false;
+    }
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const QXmlStreamNamespaceDeclarations declarations = reader.namespaceDeclarations();
+    return std::none_of(attributes.begin(), attributes.end(),
+                        [](const auto& a) { return HoldsLoneSurrogate(a.value()); }) &&
+           std::none_of(declarations.begin(), declarations.end(),
+                        [](const auto& d) { return HoldsLoneSurrogate(d.namespaceUri()); });
+}
+
 // Copies the token the reader stands on and, for a start tag, everything up to its end tag.
-void CopyTokens(QXmlStreamReader& reader, QXmlStreamWriter& out) {
+// False when a token cannot be written as XML: from there on the tokens are only read.
+bool CopyTokens(QXmlStreamReader& reader, QXmlStreamWriter& out) {
     int depth = 0;
+    bool writable = true;
     for (;;) {
-        if (reader.isStartElement()) {
+        writable = writable && Writable(reader);
+        if (writable && reader.isStartElement()) {
             WriteStartTag(reader, out);
-        } else if (!(reader.isCharacters() && reader.isWhitespace())) {
+        } else if (writable && !(reader.isCharacters() && reader.isWhitespace())) {
             out.writeCurrentToken(reader);
         }
         depth += reader.isStartElement() ? 1 : reader.isEndElement() ? -1 : 0;
         if (depth == 0 || reader.readNext() == QXmlStreamReader::Invalid || reader.atEnd()) {
-            return;
+            return writable;
         }
     }
-}
-
-// Whether the document reads to its end without an error.
-bool ReadsWhole(const QByteArray& document) {
-    QXmlStreamReader reader(document);
-    while (!reader.atEnd()) {
-        reader.readNext();
-    }
-    return !reader.hasError();
 }
 
 // Starts the wrapper element with the namespaces of the file.
@@ -101,16 +123,11 @@ bool XmlFragment::Copy(QXmlStreamReader& reader) {
     QByteArray one;
     QXmlStreamWriter out(&one);
     StartWrapper(out, namespaces_);
-    CopyTokens(reader, out);
-    if (reader.hasError()) {
+    // A copy that would not read back would cut this fragment short where it joins.
+    if (!CopyTokens(reader, out) || reader.hasError()) {
         return false;
     }
     out.writeEndElement();
-    // A file in another encoding can give a lone surrogate, which the reader lets through and
-    // no XML text can hold: such a copy would not read back, and would cut this fragment short.
-    if (!ReadsWhole(one)) {
-        return false;
-    }
     WriteFragment(one.toStdString(), *writer_, [](QStringView, QStringView) { return true; });
     ++count_;
     return true;
