@@ -146,7 +146,8 @@ def case_loop_advances(session):
     app = session.start(playlist)
     main = app.wait_main_window()
     app.wait_title(main, "Listora [a.wav]")
-    app.key(main, "alt+s", "l", "alt+m", "Return")
+    app.pick(main, "alt+s", "l")
+    app.key(main, "alt+m", "Return")
     app.wait_title(main, "Listora [b.wav]")
     app.wait_title(main, "Listora [a.wav]")
     app.wait_title(main, "Listora [b.wav]")
@@ -281,7 +282,7 @@ def case_settings_not_writable(session):
         folder.chmod(folder_mode)
         app = session.start()
         main = app.wait_main_window(state=ON_TOP)
-        app.key(main, "alt+s", "h")  # Shuffle: a change the close cannot keep
+        app.pick(main, "alt+s", "h")  # Shuffle: a change the close cannot keep
         app.close_window(main)
         box = app.wait_window(APP_TITLE)
         app.key(box, "Return")
@@ -372,7 +373,7 @@ def case_sort_descending(session):
     app = session.start(playlist)
     main = app.wait_main_window()
     app.wait_title(main, "Listora [b.wav]")
-    app.key(main, "alt+s", "s", "d")
+    app.pick(main, "alt+s", "s", "d")
     app.wait_title(main, "Listora [D.wav]")
     app.close_with_prompt(main, "Escape")
     app.key(main, "ctrl+s")
@@ -474,7 +475,7 @@ def case_settings_restore(session):
     app = session.start(playlist)
     main = app.wait_main_window(state=ON_TOP)
     app.wait_title(main, "Listora [a.wav]")
-    app.key(main, "alt+s", "h")
+    app.pick(main, "alt+s", "h")
     narrow = session.place(main, 150, 120, 460, 400)
     app.key(main, "ctrl+v")
     # Showing the player widens the window by the player's 3975 twips + 70.
@@ -690,7 +691,7 @@ def case_about_takes_on_top(session):
     # open and Esc gives it back.
     app = session.start()
     main = app.wait_main_window(state=ON_TOP)
-    app.key(main, "alt+h", "a")
+    app.pick(main, "alt+h", "a")
     about = wait_until("the About window on top",
                        lambda: next((w for w in app.windows("About Listora 1.4")
                                      if ON_TOP in app.net_wm_state(w)), None))
@@ -747,16 +748,16 @@ def case_video_survives_stacking(session):
         check(main in mapped and area in mapped,
               f"{when}, the main window or its video area has a new X window")
 
-    app.key(main, "alt+v", "a")
+    app.pick(main, "alt+v", "a")
     wait_until("the main window to leave the above state",
                lambda: ON_TOP not in app.net_wm_state(main))
     kept("after Always On Top was switched off")
-    app.key(main, "alt+v", "a")
+    app.pick(main, "alt+v", "a")
     wait_until("the main window to be above again", lambda: ON_TOP in app.net_wm_state(main))
     kept("after Always On Top was switched on")
     expect_video_moving(session, area, "after Always On Top twice")
 
-    app.key(main, "alt+h", "a")
+    app.pick(main, "alt+h", "a")
     about = app.wait_window("About Listora 1.4")
     wait_until("the About window above", lambda: ON_TOP in app.net_wm_state(about))
     app.key(about, "Escape")
@@ -776,7 +777,8 @@ def case_play_error_over_search(session):
     app = session.start(playlist)
     main = app.wait_main_window(state=ON_TOP)
     app.wait_title(main, "Listora [a.wav]")
-    app.key(main, "alt+s", "l", "ctrl+f")
+    app.pick(main, "alt+s", "l")
+    app.key(main, "ctrl+f")
     search = wait_until("the search window above",
                         lambda: next((w for w in app.windows(SEARCH_TITLE)
                                       if ON_TOP in app.net_wm_state(w)), None))

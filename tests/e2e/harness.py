@@ -376,8 +376,27 @@ class Session:
             text = path.read_text(errors="replace").strip() if path.exists() else ""
             if text:
                 print(f"--- {path.name} ---\n{text}")
+        self._report_windows()
         for app in self.apps:
             app.report_threads()
+
+    def _report_windows(self):
+        """Prints which window has the focus and each running program's mapped windows: a key
+        that went nowhere shows here as a focus outside the program's windows."""
+        lines = []
+        try:
+            lines.append(f"active window: {self.active_window()}")
+            focus = self.run(["xdotool", "getwindowfocus", "-f"], check=False).strip()
+            lines.append(f"input focus: {focus}")
+            for app in self.apps:
+                if app.process.poll() is not None:
+                    continue
+                for window in self.search("--pid", str(app.pid)):
+                    lines.append(f"listora {app.pid} window {window}: {app.title(window)!r}"
+                                 + (" (managed)" if self.managed(window) else ""))
+        except (HarnessError, subprocess.SubprocessError, OSError) as error:
+            lines.append(f"no window report: {error}")
+        print("--- windows ---\n" + "\n".join(lines))
 
     def close(self):
         for process in reversed(self._processes):
@@ -472,6 +491,31 @@ class App:
         """Focuses window through the window manager, then types the keys as real key presses."""
         self.session.run(["xdotool", "windowactivate", "--sync", str(window)])
         self.session.run(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def menus(self):
+        """Ids of this process's open menus: its mapped windows that bypass the window manager
+        (override-redirect). The window type does not tell: a menu made again after the main
+        window's flags changed is of the normal type."""
+        return [window for window in self.session.search("--pid", str(self.pid))
+                if "Override Redirect State: yes" in self.session.run(
+                    ["xwininfo", "-id", str(window)], check=False)]
+
+    def pick(self, window, menu_key, *item_keys):
+        """Opens a menu of window by its access key, presses item_keys in it (each but the last
+        opens a submenu) and waits for every menu to close, as a user sees a menu open before
+        choosing and close before typing on: a key that comes while a menu closes goes to the
+        menu, and is lost, in any program."""
+        def more_than(count):
+            menus = self.menus()
+            return len(menus) if len(menus) > count else None
+
+        self.key(window, menu_key)
+        opened = wait_until("the menu to open", lambda: more_than(0))
+        for key in item_keys[:-1]:
+            self.session.run(["xdotool", "key", "--clearmodifiers", key])
+            opened = wait_until(f"the submenu of {key!r} to open", lambda: more_than(opened))
+        self.session.run(["xdotool", "key", "--clearmodifiers", item_keys[-1]])
+        wait_until("the menu to close", lambda: not self.menus())
 
     def answer_box(self, title, key, timeout=DEFAULT_TIMEOUT):
         """Waits for the message box titled title, presses key in it, waits for it to close."""
