@@ -3,7 +3,8 @@
 // path style has: XSPF on the host), the path style, the paths form (kept, absolute, relative)
 // and whether the copy goes into the playlist's own folder or another; the rest is the
 // playlist. Beyond the sanitizers it checks:
-// - an entry whose written form would hold a line break refuses the whole write;
+// - an entry whose written form would hold a line break, or would begin an M3U comment line,
+//   refuses the whole write;
 // - otherwise reading what was written gives entries naming the same files (a path written
 //   relative comes back folded), nothing refused, titles with blanks for line breaks, and writing
 //   those again gives the same bytes;
@@ -160,13 +161,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppendParsed(list, std::move(parsed));
 
     const auto written = [&](int i) { return WrittenEntryOf(list, i, to, style, form, folder); };
+    const std::string_view comment = style == PathStyle::Posix ? to.CommentMark() : "";
     try {
-        RefuseLineBreaks(list, "/fuzz/out", written);
+        RefuseLineBreaks(list, "/fuzz/out", written, comment);
     } catch (const RuntimeError& error) {
         Check(error.Number() == ErrorNumber::BadFileName);
         bool anyBreak = false;
         for (int i = 0; i < list.ListCount(); ++i) {
-            anyBreak = anyBreak || !FitsOnOneLine(written(i));
+            const std::string entry = written(i);
+            anyBreak = anyBreak || !FitsOnOneLine(entry) ||
+                       (!comment.empty() && entry.starts_with(comment));
         }
         Check(anyBreak);
         return 0;

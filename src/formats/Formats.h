@@ -39,6 +39,9 @@ public:
     // Write writes, and what the refusal of line breaks looks at before anything is written.
     virtual std::string WrittenEntry(const std::string& held, const EntryInfo* info,
                                      const PlaylistForm& form, std::string_view folder) const;
+    // What begins a comment line on the host, where the format has one: an entry written so
+    // would be read back as a comment.
+    virtual std::string_view CommentMark() const { return {}; }
 
     // The Windows rules, for the formats the program always had: the candidate a line gives
     // (false: none; fails where the line cannot be cut), and the lines written for the entries.

@@ -64,13 +64,18 @@ void RefusedNames::ThrowIfAny() const {
 }
 
 void RefuseLineBreaks(const EntryList& list, const std::string& path,
-                      const std::function<std::string(int)>& written) {
+                      const std::function<std::string(int)>& written, std::string_view comment) {
     for (int i = 0; i < list.ListCount(); ++i) {
         const std::string form = written(i);
-        if (!FitsOnOneLine(form)) {
+        const bool readAsComment = !comment.empty() && form.starts_with(comment);
+        if (!FitsOnOneLine(form) || readAsComment) {
+            const std::string why = readAsComment
+                                        ? "begins with \"" + std::string(comment) +
+                                              "\", which makes its line a comment in this format"
+                                        : kWhy;
             throw RuntimeError(ErrorNumber::BadFileName,
                                "Bad file name: entry " + std::to_string(i + 1) + ", " +
-                                   Shown(form) + ", " + kWhy + "; \"" + path + "\" is not saved");
+                                   Shown(form) + ", " + why + "; \"" + path + "\" is not saved");
         }
     }
 }

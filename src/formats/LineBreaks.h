@@ -32,9 +32,11 @@ private:
 };
 
 // Fails (RuntimeError 52, naming the entry and the file) when the form in which an entry of list
-// is written, written(i), holds a line break, so that nothing is written to path. A file://
-// address written as it came ("%0A") passes, though the path it stands for holds a line break.
+// is written, written(i), holds a line break, or begins with comment (the format's comment mark,
+// if any), so that nothing is written to path. A file:// address written as it came ("%0A")
+// passes, though the path it stands for holds a line break.
 void RefuseLineBreaks(const EntryList& list, const std::string& path,
-                      const std::function<std::string(int)>& written);
+                      const std::function<std::string(int)>& written,
+                      std::string_view comment = {});
 
 } // namespace listora

@@ -17,6 +17,7 @@ public:
     void WriteClassic(const EntriesToWrite& entries, std::string& out) const override;
     std::string WrittenEntry(const std::string& held, const EntryInfo* info,
                              const PlaylistForm& form, std::string_view folder) const override;
+    std::string_view CommentMark() const override { return "#"; }
 
 private:
     void ScanText(std::string_view text, HostScan& scan) const override;

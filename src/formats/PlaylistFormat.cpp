@@ -194,8 +194,10 @@ void WritePlaylist(const std::string& path, const EntryList& list, PathStyle sty
                    const PlaylistForm& form) {
     const PlaylistFormat& format = WritableFormatOfPath(path, style);
     const std::string folder = style == PathStyle::Posix ? PlaylistFolder(path) : std::string();
-    RefuseLineBreaks(list, path,
-                     [&](int i) { return WrittenEntryOf(list, i, format, style, form, folder); });
+    // The host's comment mark only: the Windows rules write every entry as it is held.
+    RefuseLineBreaks(
+        list, path, [&](int i) { return WrittenEntryOf(list, i, format, style, form, folder); },
+        style == PathStyle::Posix ? format.CommentMark() : std::string_view());
     ReplaceFileContents(path, RenderPlaylist(list, format, style, form, folder));
 }
 

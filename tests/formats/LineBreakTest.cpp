@@ -118,3 +118,26 @@ TEST(LineBreakTest, APlaylistTitleHoldingLineBreaksIsWrittenOnOneLine) {
 }
 
 } // namespace
+
+TEST(LineBreakTest, AnM3uLineThatWouldReadAsACommentIsRefused) {
+    const std::string folder = TempDir("commentline");
+    // A Windows-style name (backslashes, no slash) is written as it is held; one that begins
+    // with "#" would be a comment line in an M3U and be lost on the next open.
+    EntryList list;
+    Fill(list, {"/music/a.mp3", "#1 Hits\\Song.mp3"});
+    const std::string refused = folder + "/refused.m3u";
+    try {
+        WritePlaylist(refused, list, PathStyle::Posix, PlaylistForm{});
+        FAIL() << "an entry that reads as a comment was written";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), ErrorNumber::BadFileName);
+        EXPECT_NE(e.Description().find("entry 2"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(Exists(refused));
+
+    // Where a line of its own carries no comment, the same list saves and reads back whole.
+    const std::string pls = folder + "/saved.pls";
+    WritePlaylist(pls, list, PathStyle::Posix, PlaylistForm{});
+    EXPECT_EQ(ParsePlaylist(ReadBytes(pls), kPls, PathStyle::Posix, folder + "/").entries,
+              (std::vector<std::string>{"/music/a.mp3", "#1 Hits\\Song.mp3"}));
+}
