@@ -490,6 +490,10 @@ class App:
     def key(self, window, *keys):
         """Focuses window through the window manager, then types the keys as real key presses."""
         self.session.run(["xdotool", "windowactivate", "--sync", str(window)])
+        self._type(*keys)
+
+    def _type(self, *keys):
+        """Types the keys as real key presses to whatever window has the focus."""
         self.session.run(["xdotool", "key", "--clearmodifiers", *keys])
 
     def menus(self):
@@ -512,9 +516,9 @@ class App:
         self.key(window, menu_key)
         opened = wait_until("the menu to open", lambda: more_than(0))
         for key in item_keys[:-1]:
-            self.session.run(["xdotool", "key", "--clearmodifiers", key])
+            self._type(key)
             opened = wait_until(f"the submenu of {key!r} to open", lambda: more_than(opened))
-        self.session.run(["xdotool", "key", "--clearmodifiers", item_keys[-1]])
+        self._type(item_keys[-1])
         wait_until("the menu to close", lambda: not self.menus())
 
     def answer_box(self, title, key, timeout=DEFAULT_TIMEOUT):

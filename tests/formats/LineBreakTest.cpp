@@ -15,6 +15,18 @@ namespace {
 
 const PlaylistFormat* const kFormats[] = {&kM3u, &kPls, &kAsx, &kXspf};
 
+// Saving list to path fails with error 52 naming its second entry, and leaves no file.
+void ExpectSecondEntryRefused(const std::string& path, const EntryList& list) {
+    try {
+        WritePlaylist(path, list, PathStyle::Posix, PlaylistForm{});
+        ADD_FAILURE() << "the refused entry was written to " << path;
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), ErrorNumber::BadFileName);
+        EXPECT_NE(e.Description().find("entry 2"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(Exists(path));
+}
+
 struct TitleCase {
     const char* name;
     const char* titleInAsx;   // between <title> and </title>
@@ -82,15 +94,7 @@ TEST(LineBreakTest, TheRefusalLooksAtTheWrittenFormOfAnEntry) {
     // The same path held without its address is written raw, so it is refused.
     EntryList raw;
     Fill(raw, {"/music/a.mp3", "/music/two\nlines.mp3"});
-    const std::string refused = folder + "/refused.m3u";
-    try {
-        WritePlaylist(refused, raw, PathStyle::Posix, PlaylistForm{});
-        FAIL() << "an entry holding a line break was written";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), ErrorNumber::BadFileName);
-        EXPECT_NE(e.Description().find("entry 2"), std::string::npos) << e.what();
-    }
-    EXPECT_FALSE(Exists(refused));
+    ExpectSecondEntryRefused(folder + "/refused.m3u", raw);
 
     // XSPF writes every local path as an address, so the same list saves there and reads back.
     const std::string xspf = folder + "/saved.xspf";
@@ -125,15 +129,7 @@ TEST(LineBreakTest, AnM3uLineThatWouldReadAsACommentIsRefused) {
     // with "#" would be a comment line in an M3U and be lost on the next open.
     EntryList list;
     Fill(list, {"/music/a.mp3", "#1 Hits\\Song.mp3"});
-    const std::string refused = folder + "/refused.m3u";
-    try {
-        WritePlaylist(refused, list, PathStyle::Posix, PlaylistForm{});
-        FAIL() << "an entry that reads as a comment was written";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), ErrorNumber::BadFileName);
-        EXPECT_NE(e.Description().find("entry 2"), std::string::npos) << e.what();
-    }
-    EXPECT_FALSE(Exists(refused));
+    ExpectSecondEntryRefused(folder + "/refused.m3u", list);
 
     // Where a line of its own carries no comment, the same list saves and reads back whole.
     const std::string pls = folder + "/saved.pls";
